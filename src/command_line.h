@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::uint64_t> frames;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;
+    std::string room;
+    std::string inputFile;
+    std::string screenshotFile;
+    std::string dumpStateFile;
+    bool devKeys = false;
+    bool autoplay = false;
+    bool help = false;
+    std::string systemLanguage = "en";  // what the headless device reports
+};
+
+// False with a message when an option is unknown or lacks its value.
+bool parseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error);
+const char* commandLineHelp();

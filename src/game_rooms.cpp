@@ -1,0 +1,34 @@
+#include "game_rooms.h"
+
+#include "front_end/room_names.h"
+#include "front_end/splash_screen.h"
+#include "platform/runtime.h"
+
+namespace {
+
+struct RoomEntry {
+    const char* name;
+    void (*enter)(platform::Runtime&);
+};
+
+template <class Controller>
+void enterWith(platform::Runtime& rt) {
+    rt.create<Controller>();
+}
+
+constexpr RoomEntry kRooms[] = {
+    {kRoomSplash, enterWith<splashScreen>},
+};
+
+}  // namespace
+
+std::string firstRoomAfterSplash() {
+    auto& rt = platform::Runtime::current();
+    for (const char* room : {kRoomIntro, kRoomMain, kRoomInGame})
+        if (rt.hasRoom(room)) return room;
+    return kRoomSplash;
+}
+
+void registerGameRooms(platform::Runtime& rt) {
+    for (const RoomEntry& room : kRooms) rt.registerRoom(room.name, room.enter);
+}

@@ -1,0 +1,95 @@
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "command_line.h"
+#include "game_rooms.h"
+#include "platform/host.h"
+#include "platform/input_script.h"
+#include "platform/runtime.h"
+#include "state/data_manager.h"
+#include "state_dump.h"
+
+namespace {
+
+std::string assetFolder() {
+    if (const char* dir = std::getenv("SKEWER_ASSET_DIR")) return dir;
+    return SKEWER_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    std::string error;
+    if (!parseCommandLine(argc, argv, &cl, &error)) {
+        std::fprintf(stderr, "skewer-road: %s\n", error.c_str());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(commandLineHelp(), stdout);
+        return 0;
+    }
+    platform::InputScript script;
+    if (!cl.inputFile.empty() && !script.load(cl.inputFile, &error)) {
+        std::fprintf(stderr, "skewer-road: %s\n", error.c_str());
+        return 2;
+    }
+
+    platform::HostConfig config;
+    config.assetFolder = assetFolder();
+    config.languageCode = cl.systemLanguage;
+    auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
+    if (!host->ok()) {
+        std::fprintf(stderr, "skewer-road: cannot start: %s\n", host->error().c_str());
+        return 1;
+    }
+    const std::uint64_t seed = cl.seed ? *cl.seed : std::random_device{}();
+    platform::Storage storage(cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir);
+    platform::Runtime rt(host->graphics(), host->audio(), host->device(), storage, seed);
+    registerGameRooms(rt);
+
+    std::string room = "roomSplash";
+    if (!cl.room.empty()) {
+        if (!rt.hasRoom(cl.room)) {
+            std::fprintf(stderr, "skewer-road: no room named %s\n", cl.room.c_str());
+            return 2;
+        }
+        // As the title screen would: the record made and both files read into it.
+        ensureDataManager();
+        room = cl.room;
+    }
+    if (dataManager* data = findDataManager())
+        data->devKeysEnabled = data->devKeysEnabled || cl.devKeys;
+    rt.startRoom(room);
+
+    while (!host->device().endRequested()) {
+        if (cl.frames && rt.frameNumber() >= *cl.frames) break;
+        platform::FrameInput input = host->collectInput();
+        if (host->device().endRequested()) break;
+        script.apply(rt.frameNumber(), input);
+        const bool last = cl.frames && rt.frameNumber() + 1 == *cl.frames;
+        if (!cl.screenshotFile.empty() && (last || !cl.frames)) host->captureNextFrame();
+        rt.frame(input);
+        // The record appears with the title screen; it learns then whether the keys are on.
+        if (cl.devKeys)
+            if (dataManager* data = findDataManager()) data->devKeysEnabled = true;
+        host->pace();
+    }
+
+    int rc = 0;
+    if (!cl.screenshotFile.empty() && !host->graphics().screenshot(cl.screenshotFile)) {
+        std::fprintf(stderr, "skewer-road: cannot write screenshot %s\n",
+                     cl.screenshotFile.c_str());
+        rc = 1;
+    }
+    if (!cl.dumpStateFile.empty()) {
+        std::ofstream out(cl.dumpStateFile, std::ios::binary);
+        out << stateDumpText(rt, seed);
+        if (!out) {
+            std::fprintf(stderr, "skewer-road: cannot write %s\n", cl.dumpStateFile.c_str());
+            rc = 1;
+        }
+    }
+    return rc;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+enum class PlatformType { Desktop, Android };
+
+struct ClockTime {
+    int hour = 12;
+    int minute = 0;
+};
+
+// What the game asks of the device and the operating system.
+class Device {
+  public:
+    virtual ~Device() = default;
+    virtual ClockTime clock() const = 0;
+    virtual int displayWidth() const = 0;  // pixels
+    virtual int displayHeight() const = 0;
+    virtual double density() const = 0;  // pixels per inch divided by 160
+    // The system's two-letter language code, lower case ("en", "ko"); empty when unknown.
+    virtual std::string languageCode() const = 0;
+    virtual PlatformType platform() const = 0;
+    virtual void setWindowSize(int width, int height) = 0;
+    virtual void endProgram() = 0;
+    virtual bool endRequested() const = 0;
+    virtual void sendToBackground() = 0;
+    virtual void messageBox(const std::string& title, const std::string& text) = 0;
+    virtual bool openUrl(const std::string& url) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+
+namespace platform {
+
+struct HostConfig {
+    std::string assetFolder;  // holds sprites/ and sounds/
+    std::string title = "Skewer Road";
+    int windowWidth = 320, windowHeight = 480;
+    // Headless only: what the simulated device reports.
+    std::string languageCode = "en";
+    ClockTime clock{12, 0};
+    PlatformType platform = PlatformType::Desktop;
+    int displayWidth = 320, displayHeight = 480;
+};
+
+// A back end: the graphics, audio and device of one kind of machine, its input and its pace.
+class Host {
+  public:
+    virtual ~Host() = default;
+    virtual bool ok() const = 0;
+    virtual const std::string& error() const = 0;
+    virtual Graphics& graphics() = 0;
+    virtual Audio& audio() = 0;
+    virtual Device& device() = 0;
+    // Input that arrived since the last frame.
+    virtual FrameInput collectInput() = 0;
+    // Keeps the next frame for screenshot().
+    virtual void captureNextFrame() = 0;
+    // Waits for the next frame's deadline (the headless host never waits).
+    virtual void pace() = 0;
+    // Milliseconds since the host started, for start-up measurements.
+    virtual double elapsedMilliseconds() const = 0;
+};
+
+std::unique_ptr<Host> makeWindowHost(const HostConfig& config);
+std::unique_ptr<Host> makeHeadlessHost(const HostConfig& config);
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/input_script.h"
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+struct KeyName {
+    const char* name;
+    Key key;
+};
+
+constexpr std::array<KeyName, 17> kKeyNames{{
+    {"back", Key::Back},
+    {"enter", Key::Enter},
+    {"space", Key::Space},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"0", Key::Digit0},
+    {"1", Key::Digit1},
+    {"2", Key::Digit2},
+    {"3", Key::Digit3},
+    {"4", Key::Digit4},
+    {"5", Key::Digit5},
+    {"6", Key::Digit6},
+    {"7", Key::Digit7},
+    {"8", Key::Digit8},
+    {"9", Key::Digit9},
+}};
+
+}  // namespace
+
+bool keyFromName(const std::string& name, Key* key) {
+    for (const auto& k : kKeyNames)
+        if (name == k.name) {
+            *key = k.key;
+            return true;
+        }
+    return false;
+}
+
+bool InputScript::parse(const std::string& text, std::string* error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "input line " + std::to_string(number) + ": " + why;
+        return false;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string body = line;
+        // A comment starts with "#" unless it is inside the text of a text event.
+        std::istringstream words(body);
+        std::string frameWord, verb;
+        if (!(words >> frameWord) || frameWord[0] == '#') continue;
+        std::uint64_t frame = 0;
+        try {
+            std::size_t used = 0;
+            frame = std::stoull(frameWord, &used);
+            if (used != frameWord.size()) return fail("bad frame number");
+        } catch (...) {
+            return fail("bad frame number");
+        }
+        if (!(words >> verb)) return fail("missing event");
+        FrameInput& in = frames_[frame];
+        if (verb == "down" || verb == "move" || verb == "up") {
+            double x, y;
+            if (!(words >> x >> y)) return fail("missing position");
+            const TouchPhase phase = verb == "down"   ? TouchPhase::Down
+                                     : verb == "move" ? TouchPhase::Move
+                                                      : TouchPhase::Up;
+            in.touches.push_back({phase, x, y});
+        } else if (verb == "key") {
+            std::string name;
+            Key key;
+            if (!(words >> name) || !keyFromName(name, &key)) return fail("unknown key");
+            in.keys.push_back(key);
+        } else if (verb == "text") {
+            std::string rest;
+            std::getline(words, rest);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            in.texts.push_back(rest);
+        } else {
+            return fail("unknown event '" + verb + "'");
+        }
+        std::string extra;
+        if (verb != "text" && (words >> extra) && extra[0] != '#')
+            return fail("unexpected '" + extra + "'");
+    }
+    return true;
+}
+
+bool InputScript::load(const std::string& path, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        if (error) *error = "cannot read input file " + path;
+        return false;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    return parse(all.str(), error);
+}
+
+void InputScript::apply(std::uint64_t frame, FrameInput& input) const {
+    auto it = frames_.find(frame);
+    if (it == frames_.end()) return;
+    const FrameInput& f = it->second;
+    input.touches.insert(input.touches.end(), f.touches.begin(), f.touches.end());
+    input.keys.insert(input.keys.end(), f.keys.begin(), f.keys.end());
+    input.texts.insert(input.texts.end(), f.texts.begin(), f.texts.end());
+}
+
+}  // namespace platform

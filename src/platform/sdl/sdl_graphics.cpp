@@ -1,0 +1,351 @@
+#include "platform/sdl/sdl_graphics.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/font_files.h"
+#include "platform/text_metrics.h"
+
+namespace platform {
+
+namespace {
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+Uint8 toByte(double unit) {
+    return static_cast<Uint8>(std::clamp(unit, 0.0, 1.0) * 255.0 + 0.5);
+}
+
+// Text textures unused for this many frames are freed; the cache stays small.
+constexpr std::uint64_t kTextCacheFrames = 180;
+
+}  // namespace
+
+SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
+    if (!metrics_->ok()) loadError_ = "fonts not found in " + std::string(fontDirectory());
+    std::string error;
+    if (!catalog_.load(spriteFolder, &error)) loadError_ = error;
+    svgSources_.resize(catalog_.size());
+    for (SpriteId id = 0; id < catalog_.size(); ++id) {
+        svgSources_[id] = readWhole(catalog_.info(id).file);
+        if (svgSources_[id].empty() && loadError_.empty())
+            loadError_ = "missing picture " + catalog_.info(id).file;
+    }
+    sprites_.resize(catalog_.size());
+}
+
+SdlGraphics::~SdlGraphics() {
+    dropTextures();
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    if (lastCapture_) SDL_FreeSurface(lastCapture_);
+}
+
+void SdlGraphics::dropTextures() {
+    for (auto& s : sprites_) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s = {};
+    }
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    for (auto& s : surfaces_) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+    }
+}
+
+void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
+    dropTextures();
+    renderer_ = renderer;
+    updateScale();
+}
+
+void SdlGraphics::setView(double width, double height) {
+    viewWidth_ = width;
+    viewHeight_ = height;
+    updateScale();
+}
+
+void SdlGraphics::updateScale() {
+    if (!renderer_) return;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (outW <= 0 || outH <= 0) return;
+    const double ppu = std::min(outW / viewWidth_, outH / viewHeight_);
+    if (std::abs(ppu - ppu_) > 1e-9) {
+        // A new density: pictures and glyphs are rasterised again so they stay sharp.
+        dropTextures();
+        for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+        ppu_ = ppu;
+    }
+    screenOffsetX_ = std::floor((outW - viewWidth_ * ppu_) / 2);
+    screenOffsetY_ = std::floor((outH - viewHeight_ * ppu_) / 2);
+    if (target_ == kNoSurface) {
+        offsetX_ = screenOffsetX_;
+        offsetY_ = screenOffsetY_;
+    }
+}
+
+void SdlGraphics::pixelToView(double px, double py, double* ux, double* uy) const {
+    *ux = (px - screenOffsetX_) / ppu_;
+    *uy = (py - screenOffsetY_) / ppu_;
+}
+
+void SdlGraphics::preloadAll() {
+    for (SpriteId id = 0; id < catalog_.size(); ++id) spriteTexture(id);
+}
+
+const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
+    if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
+    SpriteTexture& t = sprites_[id];
+    if (t.texture) return &t;
+    const SpriteInfo& info = catalog_.info(id);
+    const int frameW = std::max(1, static_cast<int>(std::lround(info.width * ppu_)));
+    const int frameH = std::max(1, static_cast<int>(std::lround(info.height * ppu_)));
+    SDL_RWops* rw =
+        SDL_RWFromConstMem(svgSources_[id].data(), static_cast<int>(svgSources_[id].size()));
+    SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * info.frames, frameH) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!strip) return nullptr;
+    // Frames are copied apart with a transparent gutter, so that scaling never pulls in a
+    // neighbouring frame's edge.
+    const int gutter = 2;
+    SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormat(0, (frameW + gutter) * info.frames, frameH,
+                                                         32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
+    SDL_FillRect(packed, nullptr, SDL_MapRGBA(packed->format, 0, 0, 0, 0));
+    for (int f = 0; f < info.frames; ++f) {
+        SDL_Rect src{f * frameW, 0, frameW, frameH};
+        SDL_Rect dst{f * (frameW + gutter), 0, frameW, frameH};
+        SDL_BlitSurface(strip, &src, packed, &dst);
+    }
+    SDL_FreeSurface(strip);
+    t.texture = SDL_CreateTextureFromSurface(renderer_, packed);
+    SDL_FreeSurface(packed);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.framePixelsW = frameW;
+    t.framePixelsH = frameH;
+    t.gutter = gutter;
+    return &t;
+}
+
+void SdlGraphics::toPixels(double ux, double uy, float* px, float* py) const {
+    *px = static_cast<float>(std::round(ux * ppu_ + offsetX_));
+    *py = static_cast<float>(std::round(uy * ppu_ + offsetY_));
+}
+
+void SdlGraphics::drawSprite(SpriteId id, int frame, double x, double y, const DrawParams& p) {
+    const SpriteTexture* t = spriteTexture(id);
+    if (!t || p.alpha <= 0) return;
+    const SpriteInfo& info = catalog_.info(id);
+    frame %= info.frames;
+    if (frame < 0) frame += info.frames;
+    SDL_Rect src{frame * (t->framePixelsW + t->gutter), 0, t->framePixelsW, t->framePixelsH};
+    // Edges of the picture in view units, scaled about the origin; negative scales mirror.
+    const double x0 = x - info.originX * p.xscale, x1 = x + (info.width - info.originX) * p.xscale;
+    const double y0 = y - info.originY * p.yscale, y1 = y + (info.height - info.originY) * p.yscale;
+    float left, top, right, bottom;
+    toPixels(std::min(x0, x1), std::min(y0, y1), &left, &top);
+    toPixels(std::max(x0, x1), std::max(y0, y1), &right, &bottom);
+    if (right - left < 0.5f || bottom - top < 0.5f) return;
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    int flip = SDL_FLIP_NONE;
+    if (p.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(t->texture, p.blend.r, p.blend.g, p.blend.b);
+    SDL_SetTextureAlphaMod(t->texture, toByte(p.alpha));
+    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlGraphics::fillRect(const Rect& rect, Color color, double alpha) {
+    if (!renderer_ || alpha <= 0) return;
+    float left, top, right, bottom;
+    toPixels(rect.left, rect.top, &left, &top);
+    toPixels(rect.right, rect.bottom, &right, &bottom);
+    SDL_FRect r{left, top, right - left, bottom - top};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, toByte(alpha));
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+TTF_Font* SdlGraphics::font(Font f, double scale) {
+    const auto key =
+        std::make_pair(static_cast<int>(f), static_cast<int>(std::lround(scale * 100)));
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* opened = openGameFont(f, ppu_ * scale);
+    fonts_[key] = opened;
+    return opened;
+}
+
+SdlGraphics::TextTexture* SdlGraphics::textTexture(Font f, double scale, const std::string& line) {
+    const std::string key = std::to_string(static_cast<int>(f)) + "|" +
+                            std::to_string(std::lround(scale * 100)) + "|" + line;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frameCounter_;
+        return &it->second;
+    }
+    TTF_Font* ttf = font(f, scale);
+    if (!ttf || line.empty()) return nullptr;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return nullptr;
+    TextTexture t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    t.w = s->w;
+    t.h = s->h;
+    t.lastUsed = frameCounter_;
+    SDL_FreeSurface(s);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return &(texts_[key] = t);
+}
+
+void SdlGraphics::drawText(Font f, double x, double y, std::string_view utf8,
+                           const TextStyle& style) {
+    if (!renderer_ || style.alpha <= 0 || utf8.empty()) return;
+    const std::vector<std::string> lines =
+        layoutLines(f, utf8, style.wrapWidth > 0 ? style.wrapWidth / style.scale : -1);
+    const double sep =
+        (style.lineSeparation > 0 ? style.lineSeparation : lineHeight(f) * style.scale);
+    double top = y;
+    const double total = sep * static_cast<double>(lines.size());
+    if (style.valign == VAlign::Middle) top -= total / 2;
+    if (style.valign == VAlign::Bottom) top -= total;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        TextTexture* t = textTexture(f, style.scale, lines[i]);
+        if (!t) continue;
+        const double widthUnits = t->w / ppu_;
+        double left = x;
+        if (style.halign == HAlign::Center) left -= widthUnits / 2;
+        if (style.halign == HAlign::Right) left -= widthUnits;
+        float px, py;
+        toPixels(left, top + sep * static_cast<double>(i), &px, &py);
+        SDL_FRect dst{px, py, static_cast<float>(t->w), static_cast<float>(t->h)};
+        SDL_SetTextureColorMod(t->texture, style.color.r, style.color.g, style.color.b);
+        SDL_SetTextureAlphaMod(t->texture, toByte(style.alpha));
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    }
+}
+
+SurfaceId SdlGraphics::createSurface(double width, double height) {
+    Surface s;
+    s.width = width;
+    s.height = height;
+    if (renderer_) {
+        s.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                      std::max(1, static_cast<int>(std::lround(width * ppu_))),
+                                      std::max(1, static_cast<int>(std::lround(height * ppu_))));
+        if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    }
+    surfaces_.push_back(s);
+    return static_cast<SurfaceId>(surfaces_.size() - 1);
+}
+
+bool SdlGraphics::surfaceExists(SurfaceId id) const {
+    return id >= 0 && id < static_cast<SurfaceId>(surfaces_.size()) && surfaces_[id].texture;
+}
+
+void SdlGraphics::setTarget(SurfaceId id) {
+    if (!renderer_) return;
+    if (id != kNoSurface && surfaceExists(id)) {
+        SDL_SetRenderTarget(renderer_, surfaces_[id].texture);
+        target_ = id;
+        offsetX_ = offsetY_ = 0;
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        target_ = kNoSurface;
+        offsetX_ = screenOffsetX_;
+        offsetY_ = screenOffsetY_;
+    }
+}
+
+void SdlGraphics::clearTarget(Color color, double alpha) {
+    if (!renderer_) return;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, toByte(alpha));
+    if (target_ == kNoSurface) {
+        fillRect(Rect{0, 0, viewWidth_, viewHeight_}, color, alpha);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+}
+
+void SdlGraphics::drawSurface(SurfaceId id, double x, double y, double alpha) {
+    if (!surfaceExists(id) || alpha <= 0) return;
+    const Surface& s = surfaces_[id];
+    float left, top, right, bottom;
+    toPixels(x, y, &left, &top);
+    toPixels(x + s.width, y + s.height, &right, &bottom);
+    SDL_FRect dst{left, top, right - left, bottom - top};
+    SDL_SetTextureAlphaMod(s.texture, toByte(alpha));
+    SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
+}
+
+void SdlGraphics::freeSurface(SurfaceId id) {
+    if (!surfaceExists(id)) return;
+    SDL_DestroyTexture(surfaces_[id].texture);
+    surfaces_[id].texture = nullptr;
+}
+
+void SdlGraphics::onTargetsReset() {
+    for (auto& s : surfaces_) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+    }
+}
+
+void SdlGraphics::beginFrame() {
+    if (!renderer_) return;
+    ++frameCounter_;
+    updateScale();
+    setTarget(kNoSurface);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    SDL_Rect clip{static_cast<int>(screenOffsetX_), static_cast<int>(screenOffsetY_),
+                  static_cast<int>(std::lround(viewWidth_ * ppu_)),
+                  static_cast<int>(std::lround(viewHeight_ * ppu_))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlGraphics::endFrame() {
+    if (!renderer_) return;
+    setTarget(kNoSurface);
+    if (captureNext_) {
+        captureNext_ = false;
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (lastCapture_) SDL_FreeSurface(lastCapture_);
+        lastCapture_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (lastCapture_ && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                 lastCapture_->pixels, lastCapture_->pitch) != 0) {
+            SDL_FreeSurface(lastCapture_);
+            lastCapture_ = nullptr;
+        }
+    }
+    SDL_RenderPresent(renderer_);
+    // Forget text that has not been drawn for a while.
+    std::erase_if(texts_, [&](auto& entry) {
+        if (frameCounter_ - entry.second.lastUsed <= kTextCacheFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+bool SdlGraphics::screenshot(const std::string& path) {
+    return lastCapture_ && IMG_SavePNG(lastCapture_, path.c_str()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace platform {
+
+// Graphics on an SDL renderer: a window's accelerated renderer, or the software renderer of the
+// headless back end. Sprites are rasterised from their SVG sources at the current pixels per unit
+// on first use and again whenever that density changes.
+class SdlGraphics : public Graphics {
+  public:
+    explicit SdlGraphics(const std::string& spriteFolder);
+    ~SdlGraphics() override;
+
+    bool loaded() const { return loadError_.empty(); }
+    const std::string& loadError() const { return loadError_; }
+
+    // The renderer to draw with; drops every texture made with the previous one.
+    void setRenderer(SDL_Renderer* renderer);
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Rasterises every sprite now rather than on first use, so play never stalls.
+    void preloadAll();
+    double pixelsPerUnit() const { return ppu_; }
+    // Maps a point in output pixels to view units (the letterbox taken off).
+    void pixelToView(double px, double py, double* ux, double* uy) const;
+    // Called when the system dropped render targets; surfaces report themselves lost.
+    void onTargetsReset();
+    // The next endFrame keeps a copy of the frame for screenshot().
+    void captureNextFrame() { captureNext_ = true; }
+
+    void drawSprite(SpriteId id, int frame, double x, double y, const DrawParams& params) override;
+    void fillRect(const Rect& rect, Color color, double alpha) override;
+    void drawText(Font font, double x, double y, std::string_view utf8,
+                  const TextStyle& style) override;
+    SurfaceId createSurface(double width, double height) override;
+    bool surfaceExists(SurfaceId id) const override;
+    void setTarget(SurfaceId id) override;
+    void clearTarget(Color color, double alpha) override;
+    void drawSurface(SurfaceId id, double x, double y, double alpha) override;
+    void freeSurface(SurfaceId id) override;
+    void setView(double width, double height) override;
+    void beginFrame() override;
+    void endFrame() override;
+    bool screenshot(const std::string& path) override;
+
+  private:
+    struct SpriteTexture {
+        SDL_Texture* texture = nullptr;
+        int framePixelsW = 0, framePixelsH = 0;
+        int gutter = 0;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Surface {
+        SDL_Texture* texture = nullptr;
+        double width = 0, height = 0;
+    };
+
+    void updateScale();
+    void dropTextures();
+    const SpriteTexture* spriteTexture(SpriteId id);
+    TTF_Font* font(Font font, double scale);
+    TextTexture* textTexture(Font f, double scale, const std::string& line);
+    void toPixels(double ux, double uy, float* px, float* py) const;
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::string loadError_;
+    double ppu_ = 2;
+    double offsetX_ = 0, offsetY_ = 0;  // letterbox, in output pixels; 0 while drawing a surface
+    double screenOffsetX_ = 0, screenOffsetY_ = 0;
+    std::vector<std::string> svgSources_;
+    std::vector<SpriteTexture> sprites_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, scale in percent)
+    std::unordered_map<std::string, TextTexture> texts_;
+    std::vector<Surface> surfaces_;
+    SurfaceId target_ = kNoSurface;
+    std::uint64_t frameCounter_ = 0;
+    bool captureNext_ = false;
+    SDL_Surface* lastCapture_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Small files in the app's private folder. Writes replace a file atomically: the new contents go
+// to a temporary file in the same folder, are flushed to disk and renamed over the old file, so a
+// crash, a kill or a full disk mid-write leaves the previous file whole.
+class Storage {
+  public:
+    explicit Storage(std::string folder);
+
+    const std::string& folder() const { return folder_; }
+    std::string pathOf(const std::string& name) const;
+
+    bool exists(const std::string& name) const;
+    std::optional<std::string> read(const std::string& name) const;
+    // False when the file could not be written; the old file is then untouched.
+    bool writeAtomic(const std::string& name, const std::string& contents);
+    bool remove(const std::string& name);
+
+    // Test hook: the next write fails after this many bytes, as a full disk would.
+    void failNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
+
+    // The folder to use when the command line names none: the system's per-user app folder.
+    static std::string defaultFolder();
+
+  private:
+    std::string folder_;
+    std::optional<std::size_t> failAfter_;
+};
+
+}  // namespace platform

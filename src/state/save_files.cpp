@@ -1,0 +1,181 @@
+#include "state/save_files.h"
+
+#include <SimpleIni.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "front_end/screen_setup.h"
+#include "platform/runtime.h"
+#include "state/data_manager.h"
+#include "state/save_layout.h"
+
+namespace {
+
+// Numbers are written in their shortest form that reads back to the same value (37.4 stays 37.4).
+std::string formatNumber(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc{} ? std::string(buf, end) : "0";
+}
+
+// Text is quoted and escaped, so that a name keeps its spaces and no character of it can end the
+// line, open a section or add a key.
+std::string quoteText(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    char hex[8];
+                    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+                    out += hex;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string unquoteText(const std::string& raw) {
+    if (raw.size() < 2 || raw.front() != '"' || raw.back() != '"') return raw;  // edited by hand
+    const std::string inner = raw.substr(1, raw.size() - 2);
+    std::string out;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] != '\\' || i + 1 >= inner.size()) {
+            out += inner[i];
+            continue;
+        }
+        const char e = inner[++i];
+        if (e == 'n')
+            out += '\n';
+        else if (e == 'r')
+            out += '\r';
+        else if (e == 't')
+            out += '\t';
+        else if (e == 'x' && i + 2 < inner.size()) {
+            int v = 0;
+            std::from_chars(inner.data() + i + 1, inner.data() + i + 3, v, 16);
+            out += static_cast<char>(v);
+            i += 2;
+        } else {
+            out += e;
+        }
+    }
+    return out;
+}
+
+std::string layoutText(const std::vector<SaveKey>& layout) {
+    CSimpleIniA ini;
+    for (const SaveKey& k : layout) {
+        std::string value;
+        if (auto* i = std::get_if<int*>(&k.field)) value = formatNumber(**i);
+        if (auto* d = std::get_if<double*>(&k.field)) value = formatNumber(**d);
+        if (auto* s = std::get_if<std::string*>(&k.field)) value = quoteText(**s);
+        ini.SetValue(k.section.c_str(), k.key.c_str(), value.c_str());
+    }
+    std::string out;
+    ini.Save(out);
+    return out;
+}
+
+// A number as stored, or nothing when the text holds no finite number.
+std::optional<double> parseNumber(const char* text) {
+    if (!text) return std::nullopt;
+    std::string s(text);
+    s.erase(0, s.find_first_not_of(" \t\""));
+    s.erase(s.find_last_not_of(" \t\"") + 1);
+    double value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void applyLayout(const std::vector<SaveKey>& layout, const std::string& text) {
+    CSimpleIniA ini;
+    ini.LoadData(text.data(), text.size());
+    for (const SaveKey& k : layout) {
+        const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
+        if (auto* s = std::get_if<std::string*>(&k.field)) {
+            **s = raw ? unquoteText(raw) : k.defaultText;
+            continue;
+        }
+        const double value =
+            std::clamp(parseNumber(raw).value_or(k.defaultValue), k.minValue, k.maxValue);
+        if (auto* i = std::get_if<int*>(&k.field)) **i = static_cast<int>(std::lround(value));
+        if (auto* d = std::get_if<double*>(&k.field)) **d = value;
+    }
+}
+
+platform::Storage& storage() {
+    return platform::Runtime::current().storage();
+}
+
+}  // namespace
+
+std::string saveFileText() {
+    return layoutText(saveLayout(ensureDataManager()));
+}
+std::string settingsFileText() {
+    return layoutText(settingsLayout(ensureDataManager()));
+}
+
+void applySaveText(const std::string& text) {
+    dataManager& d = ensureDataManager();
+    applyLayout(saveLayout(d), text);
+    if (d.gender != "MALE" && d.gender != "FEMALE") d.gender = "MALE";
+    // The second sub-quest slot is only ever filled after the first.
+    if (d.subQuestNumber[0] < 0 && d.subQuestNumber[1] >= 0) {
+        d.subQuestNumber[0] = d.subQuestNumber[1];
+        d.subQuestCurrentValue[0] = d.subQuestCurrentValue[1];
+        d.subQuestNumber[1] = -1;
+        d.subQuestCurrentValue[1] = 0;
+    }
+}
+
+void applySettingsText(const std::string& text) {
+    applyLayout(settingsLayout(ensureDataManager()), text);
+}
+
+bool saveDataManagerIni() {
+    return storage().writeAtomic(kSaveFileName, saveFileText());
+}
+
+int loadDataManagerIni() {
+    auto text = storage().read(kSaveFileName);
+    if (!text) return 1;
+    applySaveText(*text);
+    return 0;
+}
+
+bool saveSettingManagerIni() {
+    return storage().writeAtomic(kSettingsFileName, settingsFileText());
+}
+
+void loadSettingManagerIni() {
+    if (auto text = storage().read(kSettingsFileName)) {
+        applySettingsText(*text);
+        return;
+    }
+    setInitialLanguage();
+    saveSettingManagerIni();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+inline constexpr const char* kSaveFileName = "saveMst.sav";
+inline constexpr const char* kSettingsFileName = "settingMst.sav";
+
+// Writes the whole progress to the save file, replacing the old one atomically. False when
+// nothing could be written; the previous save is then still whole.
+bool saveDataManagerIni();
+// 0 when a save file was read into the record, 1 when there is none (nothing changes then).
+int loadDataManagerIni();
+// Writes the volumes and the language; false when the file could not be written.
+bool saveSettingManagerIni();
+// Reads the settings, or on the first run picks the language from the system and writes them.
+void loadSettingManagerIni();
+
+// The text the save file holds for the current record, and the settings file's; the state dump
+// uses them too.
+std::string saveFileText();
+std::string settingsFileText();
+// Reads a save text into the record: missing keys take their defaults, values outside the
+// game's ranges are brought inside them.
+void applySaveText(const std::string& text);
+void applySettingsText(const std::string& text);
