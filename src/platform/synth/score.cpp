@@ -12,6 +12,9 @@ namespace {
 
 constexpr double kEpsilon = 1e-9;
 constexpr int kMaxRepeat = 64;
+constexpr size_t kMaxLines = 100000;
+// Scores are short sounds and loops; a longer one is a mistake that would eat memory.
+constexpr double kMaxSeconds = 300.0;
 
 struct Line {
     int number;
@@ -128,6 +131,16 @@ class Parser {
             fail("the score plays no notes");
             return std::nullopt;
         }
+        double loopFrames = loopBeats() * framesPerBeat(score_);
+        line_ = loopLine_;
+        if (std::abs(loopFrames - std::round(loopFrames)) > 1e-6) {
+            fail("the loop is not a whole number of samples long at this tempo and meter");
+            return std::nullopt;
+        }
+        if (loopFrames > kMaxSeconds * kSampleRate) {
+            fail("the loop is longer than ", format(kMaxSeconds), " seconds");
+            return std::nullopt;
+        }
         return std::move(score_);
     }
 
@@ -173,10 +186,15 @@ class Parser {
                 if (open.empty()) return fail("end without repeat");
                 Open block = open.back();
                 open.pop_back();
-                std::vector<Line> body_lines(out.begin() + static_cast<long>(block.first),
-                                             out.end());
-                for (int i = 1; i < block.count; ++i)
-                    out.insert(out.end(), body_lines.begin(), body_lines.end());
+                std::vector<Line> bodyLines(out.begin() + static_cast<long>(block.first),
+                                            out.end());
+                if (out.size() + bodyLines.size() * (block.count - 1) > kMaxLines) {
+                    return fail("the repeats write out more than ", std::to_string(kMaxLines),
+                                " lines");
+                }
+                for (int i = 1; i < block.count; ++i) {
+                    out.insert(out.end(), bodyLines.begin(), bodyLines.end());
+                }
             } else {
                 out.push_back({number, body});
             }
@@ -218,10 +236,7 @@ class Parser {
         } else if (keyword == "loop") {
             if (!whole || *value < 1 || *value > 256) return fail("loop must be 1 to 256 bars");
             score_.loopBars = static_cast<int>(*value);
-            double frames = loopBeats() * framesPerBeat(score_);
-            if (std::abs(frames - std::round(frames)) > 1e-6) {
-                return fail("the loop is not a whole number of samples long at this tempo");
-            }
+            loopLine_ = line_;
         } else {
             if (*value < -40.0 || *value > 0.0) return fail("peak must be -40 to 0 dBFS");
             score_.peakDb = *value;
@@ -319,8 +334,12 @@ class Parser {
                 return fail("a group must close with ]xN, N a whole count from 1 to ",
                             std::to_string(kMaxRepeat));
             }
-            for (int i = 0; i < static_cast<int>(*count); ++i)
+            if (out.size() + group.size() * static_cast<size_t>(*count) > kMaxLines) {
+                return fail("the groups write out more than ", std::to_string(kMaxLines), " words");
+            }
+            for (int i = 0; i < static_cast<int>(*count); ++i) {
                 out.insert(out.end(), group.begin(), group.end());
+            }
         }
         return true;
     }
@@ -347,6 +366,9 @@ class Parser {
         }
         if (score_.loopBars > 0 && cursor.beat + length > loopBeats() + kEpsilon) {
             return fail("'", word, "' runs past the end of the loop");
+        }
+        if ((cursor.beat + length) * 60.0 / score_.tempo > kMaxSeconds) {
+            return fail("the score runs longer than ", format(kMaxSeconds), " seconds");
         }
         if (word != "r" && !notes(voice, cursor.beat, length, cursor.velocity, word)) return false;
         cursor.beat += length;
@@ -407,6 +429,7 @@ class Parser {
 
     std::string* error_;
     int line_ = 0;
+    int loopLine_ = 0;
     Score score_;
     std::unordered_map<int, Cursor> cursors_;
 };
