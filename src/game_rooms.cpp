@@ -1,5 +1,6 @@
 #include "game_rooms.h"
 
+#include "business_day/sys_in_game.h"
 #include "front_end/room_names.h"
 #include "front_end/splash_screen.h"
 #include "platform/runtime.h"
@@ -18,6 +19,7 @@ void enterWith(platform::Runtime& rt) {
 
 constexpr RoomEntry kRooms[] = {
     {kRoomSplash, enterWith<splashScreen>},
+    {kRoomInGame, enterWith<sysInGame>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "state_dump.h"
 
+#include "business_day/sys_in_game.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
@@ -11,5 +12,9 @@ std::string stateDumpText(platform::Runtime& rt, unsigned long long seed) {
     out += "room = " + rt.roomName() + "\n";
     out += "frame = " + std::to_string(rt.frameNumber()) + "\n";
     out += "seed = " + std::to_string(seed) + "\n";
+    if (const sysInGame* day = rt.find<sysInGame>()) {
+        out += "hour = " + std::to_string(day->hour) + "\n";
+        out += "minute = " + std::to_string(day->minute) + "\n";
+    }
     return out;
 }

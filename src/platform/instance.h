@@ -23,10 +23,16 @@ class Storage;
 // drawn first, so it lies further back. Creation and destruction are safe at any point of a
 // frame: an instance created during a frame is first updated on the next one, and a destroyed
 // instance is gone for every query at once and freed at the end of the phase.
-class Instance : public std::enable_shared_from_this<Instance> {
+// Shared by an instance and every handle to it; the instance clears it when it goes away, so
+// handles can be made at any time, even while the instance is being constructed.
+struct InstanceLife {
+    class Instance* instance = nullptr;
+};
+
+class Instance {
   public:
     Instance();
-    virtual ~Instance() = default;
+    virtual ~Instance();
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
 
@@ -68,6 +74,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
     std::uint64_t id() const { return id_; }
 
     Runtime& runtime() const { return *runtime_; }
+    const std::shared_ptr<InstanceLife>& life() const { return life_; }
     Graphics& gfx() const;
     Audio& audio() const;
     Device& device() const;
@@ -78,6 +85,7 @@ class Instance : public std::enable_shared_from_this<Instance> {
     friend class Runtime;
     Runtime* runtime_;
     std::uint64_t id_;
+    std::shared_ptr<InstanceLife> life_;
     bool destroyed_ = false;
     bool frozen_ = false;
 };
@@ -88,27 +96,31 @@ class Handle {
   public:
     Handle() = default;
     Handle(T* instance) {  // NOLINT: handles are made from pointers everywhere
-        if (instance) ptr_ = std::static_pointer_cast<T>(instance->shared_from_this());
+        if (instance) {
+            life_ = instance->life();
+            ptr_ = instance;
+        }
     }
     Handle(T& instance) : Handle(&instance) {}
     template <class U>
-    Handle(const Handle<U>& other) : ptr_(other.weak()) {}
+    Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.get())) {}
 
     T* get() const {
-        auto p = ptr_.lock();
-        return p && !p->destroyed() ? p.get() : nullptr;
+        return life_ && life_->instance && !life_->instance->destroyed() ? ptr_ : nullptr;
     }
     bool exists() const { return get() != nullptr; }
     explicit operator bool() const { return exists(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    void reset() { ptr_.reset(); }
-    const std::weak_ptr<T>& weak() const { return ptr_; }
+    void reset() {
+        life_.reset();
+        ptr_ = nullptr;
+    }
     bool operator==(const Handle& o) const { return get() == o.get(); }
-    bool refersTo(const Instance* p) const { return p && get() == p; }
 
   private:
-    std::weak_ptr<T> ptr_;
+    std::shared_ptr<InstanceLife> life_;
+    T* ptr_ = nullptr;
 };
 
 }  // namespace platform

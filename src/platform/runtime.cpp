@@ -9,10 +9,17 @@ namespace {
 Runtime* gCurrent = nullptr;
 }
 
-Instance::Instance() : runtime_(&Runtime::current()), id_(runtime_->nextId_++) {
+Instance::Instance()
+    : runtime_(&Runtime::current()),
+      id_(runtime_->nextId_++),
+      life_(std::make_shared<InstanceLife>(InstanceLife{this})) {
     x = runtime_->pendingX_;
     y = runtime_->pendingY_;
     runtime_->pendingX_ = runtime_->pendingY_ = 0;
+}
+
+Instance::~Instance() {
+    life_->instance = nullptr;
 }
 
 std::optional<Rect> Instance::hitBox() const {

@@ -1,0 +1,26 @@
+#pragma once
+
+// Drawing depths of the business-day scene; a greater depth lies further back.
+namespace depth {
+inline constexpr int kStreet = 1000;
+inline constexpr int kFence = 990;
+// People use kPersonBase minus their y, so lower people stand in front.
+inline constexpr int kPersonBase = 800;
+inline constexpr int kBalloon = 450;
+inline constexpr int kTruck = 400;
+inline constexpr int kLanterns = 390;
+inline constexpr int kNight = 350;
+inline constexpr int kWeather = 340;
+inline constexpr int kUnderOutline = 320;
+inline constexpr int kCounter = 300;
+inline constexpr int kCounterFront = 280;  // boxes, bottles raised, the packing lid
+inline constexpr int kSkewer = 200;
+inline constexpr int kDraggedSkewer = 150;
+inline constexpr int kTopBar = 100;
+inline constexpr int kCards = 90;
+inline constexpr int kPhoneIcon = 80;
+inline constexpr int kPhoneScreen = -500;
+inline constexpr int kPopUp = -900;
+inline constexpr int kBanner = -950;
+inline constexpr int kBlackCover = -1000;
+}  // namespace depth
