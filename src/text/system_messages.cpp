@@ -1,0 +1,39 @@
+#include "text/system_messages.h"
+
+#include <array>
+
+#include "text/language.h"
+
+namespace {
+
+struct SystemMessage {
+    std::string_view key;
+    Bilingual text;
+};
+
+constexpr std::array<SystemMessage, 7> kSystemMessages = {{
+    {"SAVED", {"Game Saved.", "게임 저장 완료."}},
+    {"Exit00", {"Are you sure", "게임을 종료"}},
+    {"Exit01", {"want to exit?", "하시겠습니까?"}},
+    {"Exit10", {"Are you sure want to", "게임을 저장 하지 않고"}},
+    {"Exit11", {"exit without save?", "종료 하시겠습니까?"}},
+    {"Delete0", {"Are you sure want to", "세이브 파일을"}},
+    {"Delete1", {"delete save file?", "삭제 하시겠습니까?"}},
+}};
+
+}  // namespace
+
+std::string_view getSystemMessage(int language, std::string_view key) {
+    for (const auto& message : kSystemMessages) {
+        if (message.key == key) return message.text.in(language);
+    }
+    return {};
+}
+
+std::string_view getSystemMessage(std::string_view key) {
+    return getSystemMessage(kLanguageEnglish, key);
+}
+
+std::string_view getSystemMessageKorean(std::string_view key) {
+    return getSystemMessage(kLanguageKorean, key);
+}
