@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SimpleIni.h>
+#include <gtest/gtest.h>
 
 #include "headless_fixture.h"
 #include "state/data_manager.h"
@@ -9,7 +8,7 @@
 namespace {
 
 class StateTest : public ::testing::Test {
-protected:
+  protected:
     dataManager& data() { return ensureDataManager(); }
     std::string readSave() { return game.storage->read(kSaveFileName).value_or(""); }
     HeadlessGame game;
@@ -31,7 +30,9 @@ TEST_F(StateTest, FreshRecordHoldsTheNewGameValues) {
     // Spring forecast: no snow anywhere but the two northern cities.
     for (int city = 0; city < 9; ++city)
         for (int day = 0; day < 5; ++day)
-            if (city != 6 && city != 8) EXPECT_NE(d.weather[city][day], 3);
+            if (city != 6 && city != 8) {
+                EXPECT_NE(d.weather[city][day], 3);
+            }
     game.run(1);
     EXPECT_EQ(d.maxWeight, 32);
 }
@@ -102,7 +103,19 @@ TEST_F(StateTest, EveryKeyRoundTripsExactly) {
     }
     ASSERT_TRUE(saveDataManagerIni());
     const std::string first = readSave();
-    const dataManager saved = d;  // field copy for comparison
+    struct Saved {
+        std::string stringName;
+        std::array<int, 10> achievementState;
+        std::array<int, 5> upgradeState;
+        std::array<int, 2> subQuestNumber;
+        std::array<double, 2> subQuestCurrentValue;
+        std::array<int, 9> foodSupply;
+        std::array<double, 9> reputation;
+        std::array<std::array<int, 5>, 9> weather;
+        std::array<int, 9> cityEnabled;
+    } const saved{d.stringName,           d.achievementState, d.upgradeState, d.subQuestNumber,
+                  d.subQuestCurrentValue, d.foodSupply,       d.reputation,   d.weather,
+                  d.cityEnabled};
 
     d.setNewGameValues();
     ASSERT_EQ(loadDataManagerIni(), 0);
@@ -111,8 +124,9 @@ TEST_F(StateTest, EveryKeyRoundTripsExactly) {
     EXPECT_EQ(std::make_tuple(d.year, d.month, d.day, d.position, d.currency),
               std::make_tuple(2, 12, 7, 8, 123456));
     EXPECT_EQ(d.achievementState, saved.achievementState);
-    EXPECT_EQ(std::make_tuple(d.skewerSelled, d.foodPurchased, d.subQuestCleared, d.twitterAccessed),
-              std::make_tuple(77, 88, 5, 1));
+    EXPECT_EQ(
+        std::make_tuple(d.skewerSelled, d.foodPurchased, d.subQuestCleared, d.twitterAccessed),
+        std::make_tuple(77, 88, 5, 1));
     EXPECT_EQ(d.upgradeState, saved.upgradeState);
     EXPECT_EQ(d.mainQuestNumber, 7);
     EXPECT_EQ(d.subQuestNumber, saved.subQuestNumber);
@@ -143,8 +157,7 @@ TEST_F(StateTest, EveryKeyRoundTripsExactly) {
 TEST_F(StateTest, MissingSectionsAndKeysTakeTheirDefaults) {
     dataManager& d = data();
     d.currency = 50;
-    game.storage->writeAtomic(kSaveFileName,
-                              "[InGameSetting]\nposition = 5\n[Date]\nmonth = 9\n");
+    game.storage->writeAtomic(kSaveFileName, "[InGameSetting]\nposition = 5\n[Date]\nmonth = 9\n");
     ASSERT_EQ(loadDataManagerIni(), 0);
     EXPECT_EQ(d.position, 5);
     EXPECT_EQ(d.month, 9);
@@ -214,8 +227,9 @@ TEST(SettingsFirstRunTest, CreatesTheFileWithTheDeviceLanguage) {
 
 TEST(SettingsFirstRunTest, AnExistingFileKeepsItsLanguage) {
     HeadlessGame game(1, "ko");
-    game.storage->writeAtomic(kSettingsFileName,
-                              "[Volume]\nvolumeMusic = 5\nvolumeSound = 1\n[Language]\nlanguage = 0\n");
+    game.storage->writeAtomic(
+        kSettingsFileName,
+        "[Volume]\nvolumeMusic = 5\nvolumeSound = 1\n[Language]\nlanguage = 0\n");
     dataManager& d = ensureDataManager();
     EXPECT_EQ(d.language, 0);
     EXPECT_EQ(d.volumeMusic, 5);
