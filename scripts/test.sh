@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds everything and runs every test, the windowed one under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh
+ctest --test-dir build --output-on-failure -j"$(nproc)"
