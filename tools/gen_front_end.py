@@ -198,6 +198,7 @@ GLYPHS = {
     "+": "M2 1 L2 5 M0 3 L4 3",
     "/": "M3.4 0 L0.6 6",
     "'": "M2 0 L2 1.8",
+    "@": "M2.9 2.4 L2.9 4.2 Q2.9 4.9 3.5 4.9 Q4 4.9 4 3.4 Q4 1.2 2 1.2 Q0 1.2 0 3.6 Q0 6 2.2 6 Q3 6 3.6 5.6 M2.9 3.5 Q2.9 2.4 2 2.4 Q1.1 2.4 1.1 3.5 Q1.1 4.6 2 4.6 Q2.9 4.6 2.9 3.5",
     # Small letters: x-height from 2 to 6, descenders down to 8.
     "a": "M4 2 L4 6 M4 4 Q4 2 2 2 Q0 2 0 4 Q0 6 2 6 Q4 6 4 4",
     "b": "M0 0 L0 6 M0 4 Q0 2 2 2 Q4 2 4 4 Q4 6 2 6 Q0 6 0 4",
@@ -1546,6 +1547,207 @@ def draw_intro_message(svg, i, x0):
 
 
 # ---------------------------------------------------------------------------
+# The load panel: a phone that slides up over the title, with a save tab and a settings tab.
+
+SCREEN = "#33416e"
+SCREEN_DARK = "#24305a"
+SCREEN_LIGHT = "#4a5a90"
+
+
+def draw_load_phone(svg, i, x0):
+    L = Local(svg, x0, 0)
+    # Body (centre at (54, 84)); the screen spans cx - 48 to cx + 48, cy - 74 to cy + 76.
+    L.r(0.5, 0.5, 107, 187, rx=13, fill="#2e2638", stroke=INK, stroke_width=1)
+    L.r(2, 2, 104, 184, rx=12, fill="none", stroke="#5a4a66", stroke_width=1)
+    L.r(3, 3.5, 102, 1, fill="#6a5a78")
+    L.r(44, 5, 20, 2, rx=1, fill="#141018")
+    L.c(70, 6, 1.3, fill="#141018")
+    L.r(6, 10, 96, 150, rx=3, fill=L.lin([(0, SCREEN_LIGHT), (1, SCREEN)], 0, 10, 0, 160))
+    # Status band for the date, and a battery and signal on its right.
+    L.r(6, 10, 96, 14, rx=3, fill=SCREEN_DARK)
+    L.r(6, 20, 96, 4, fill=SCREEN_DARK)
+    L.r(88, 14.5, 9, 5, rx=1, fill="none", stroke=WHITE, stroke_width=0.8)
+    L.r(89.2, 15.7, 5.5, 2.6, fill=LEAF)
+    L.r(97, 16, 1, 2, fill=WHITE)
+    for k in range(3):
+        L.r(78 + k * 2.6, 19 - k * 1.6, 1.6, 1 + k * 1.6, fill=WHITE)
+    # Tab bar at the bottom of the screen.
+    L.r(6, 132, 96, 28, fill=SCREEN_DARK)
+    L.r(6, 132, 96, 1, fill="#5a6aa0")
+    L.r(6, 10, 96, 150, rx=3, fill="none", stroke=INK, stroke_width=1)
+    # Home button.
+    L.r(40, 166, 28, 16, rx=8, fill="#3d3147", stroke=INK, stroke_width=1)
+    L.r(42, 167.5, 24, 1, rx=0.5, fill="#6a5a78")
+    L.r(48, 172, 12, 4, rx=2, fill="none", stroke="#a99ab8", stroke_width=1)
+
+
+def draw_load_layout(svg, i, x0):
+    L = Local(svg, x0, 0)
+    # The card (cy - 48 to cy + 26).
+    panel(L, 2, 10, 92, 74, SCREEN_LIGHT, rx=4)
+    if i == 0:
+        L.r(10, 16, 76, 48, rx=4, fill=SCREEN_DARK, stroke="#8a9ad0", stroke_width=1, stroke_dasharray="3 2")
+        # An empty silhouette where a player would stand.
+        L.c(48, 32, 8, fill="#5a6aa0")
+        L.p(pts(0, 0, "M34 60 Q34 44 48 44 Q62 44 62 60 Z"), fill="#5a6aa0")
+        L.c(66, 24, 6, fill=LEAF, stroke=INK, stroke_width=0.8)
+        icon_plus_minus(L, 66, 24, 7, True)
+        label(L, "NO SAVE DATA", 48, 74, 1.0, fill=CREAM, weight=1.0)
+    else:
+        # Portrait slot (the portrait stands at cx + 2, cy + 2).
+        L.r(9, 13, 42, 51, rx=2, fill=SCREEN_DARK, stroke=INK, stroke_width=0.8)
+        # Info box: gender icon, city icon, money with a coin.
+        L.r(53, 13, 39, 51, rx=2, fill=SCREEN_DARK, stroke=INK, stroke_width=0.8)
+        penguin(svg, x0 + 72.5, 22.5, 6, mood="smile", feet=False, flippers=False)
+        L.l(55, 31, 90, 31, stroke="#5a6aa0", stroke_width=0.8)
+        L.l(55, 50, 90, 50, stroke="#5a6aa0", stroke_width=0.8)
+        icon_coin(L, 82, 54.5, 8)
+        # Name plate (the name is centred at cx, cy + 13).
+        L.r(8, 68, 80, 14, rx=3, fill=SCREEN_DARK, stroke=INK, stroke_width=0.8)
+        L.r(10, 69.5, 76, 1, fill="#5a6aa0")
+
+
+def draw_load_btn_new_game(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 79, 17, LEAF, i == 1)
+    icon_plus_minus(L, 10, 8 + dy, 8, True)
+    label(L, "NEW GAME", 43, 8 + dy, 1.25)
+
+
+def draw_load_btn_load(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 66.5, 17, SEA, i == 1)
+    L.poly([(8, 4 + dy), (15, 8 + dy), (8, 12 + dy)], fill=WHITE, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    label(L, "LOAD", 39, 8 + dy, 1.3)
+
+
+def draw_load_btn_delete(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 1.5, 0.5, 18, 17, GRILL_RED, i == 1)
+    icon_trash(L, 10.5, 8.5 + dy, 11)
+
+
+def draw_load_portrait(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0.5, 0.5, 35, 43, rx=1.5, fill=L.lin([(0, "#bfe8f7"), (1, SKY)], 0, 0, 0, 44))
+    k = 36 / 64
+    svg.group("translate(%s 3) scale(%s)" % (f(x0), f(k)))
+    bust(svg, 0, 0, PLAYER_LOOKS[i])
+    svg.end()
+    L.r(0.5, 0.5, 35, 43, rx=1.5, fill="none", stroke=INK, stroke_width=1)
+
+
+def draw_load_icon_gender(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.c(5, 5, 4.6, fill=WHITE, stroke=INK, stroke_width=0.8)
+    icon_gender(L, 5, 5, 7.5, i == 1, SEA if i == 0 else "#e0607e")
+
+
+def draw_load_icon_position(svg, i, x0):
+    icon_city(Local(svg, x0, 0), i, 0, 0, 16)
+
+
+def draw_load_tab(svg, i, x0):
+    L = Local(svg, x0, 0)
+    x = 0 if i < 2 else 2
+    active = i in (0, 2)
+    fill = CREAM if active else "#3d4a7a"
+    L.p(pts(x0 + x, 0, "M0.5 24 L0.5 4 Q0.5 1 3.5 1 L30.5 1 Q33.5 1 33.5 4 L33.5 24 Z"), fill=fill, stroke=INK, stroke_width=1)
+    if active:
+        L.r(x + 3, 2, 28, 1, fill=WHITE)
+    colour = WOOD_DARK if active else "#8a9ad0"
+    if i < 2:
+        icon_card(L, x + 17, 12.5, 15, colour if active else "#8a9ad0")
+    else:
+        icon_gear(L, x + 17, 12.5, 14, colour if active else "#8a9ad0")
+    if active:
+        L.r(x + 9, 20.5, 16, 1.5, rx=0.75, fill=EMBER)
+
+
+def draw_load_btn_exit(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 2, 1, 20, 21, GRILL_RED, i == 1, rx=5)
+    icon_power(L, 12, 10.5 + dy, 12)
+
+
+def draw_setting_gauge_shadow(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(1, 1, 94, 70, rx=5, fill=SCREEN_DARK, opacity=0.75)
+    L.r(1, 1, 94, 70, rx=5, fill="none", stroke="#5a6aa0", stroke_width=0.8)
+    for y in (5, 25):
+        L.r(4, y, 88, 20, rx=3, fill=SCREEN, opacity=0.9)
+    L.l(8, 47.5, 88, 47.5, stroke="#5a6aa0", stroke_width=0.8, stroke_dasharray="2 2")
+
+
+def draw_setting_icon_volume(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.c(8, 8, 7.4, fill=SUN, stroke=INK, stroke_width=0.8)
+    L.r(4, 2, 8, 1, rx=0.5, fill="#ffe89a")
+    if i == 0:
+        icon_note(L, 7.6, 8.2, 10, WHITE)
+    else:
+        icon_speaker(L, 8.4, 8, 10, WHITE)
+
+
+def draw_setting_gauge_base(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0.5, 0.5, 58, 11, rx=3, fill="#1a2244", stroke=INK, stroke_width=1)
+    for k in range(5):
+        L.r(10.5 + 8 * k, 1.5, 6, 9, rx=1, fill="#2e3a66", stroke="#46568a", stroke_width=0.6)
+
+
+def draw_setting_gauge_btn(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 9, 11, SKY if i < 2 else SUN, i % 2 == 1, rx=2.5)
+    icon_plus_minus(L, 5, 5 + dy, 6.5, i >= 2)
+
+
+def draw_setting_gauge_cell(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0.5, 0.5, 6, 9, rx=1, fill=LEAF, stroke=INK, stroke_width=0.6)
+    L.r(1.5, 1.4, 4, 1.4, rx=0.5, fill="#a6e08e")
+    L.r(1, 7, 5, 2, fill="#4a8a3a")
+
+
+def draw_setting_btn_long(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 79, 15, SKY, i == 1)
+    # A speech bubble: the developer's page.
+    L.r(4.5, 3 + dy, 11, 7.5, rx=2.5, fill=WHITE, stroke=INK, stroke_width=0.7)
+    L.poly([(7, 10 + dy), (7, 13 + dy), (10, 10 + dy)], fill=WHITE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+    L.c(10, 6.7 + dy, 1.8, fill=PENGUIN)
+    label(L, "@TARROWMERE", 47, 7 + dy, 0.95, weight=0.95, gap=1.45)
+
+
+def draw_popup(L, w, h, icon):
+    panel(L, 0.5, 0.5, w - 1, h - 1, PAPER, rx=5, edge="#c9b48a", light=WHITE)
+    L.r(0.5, 0.5, w - 1, h - 1, rx=5, fill="none", stroke=INK, stroke_width=1)
+    L.c(w / 2, 11, 8, fill=EMBER, stroke=INK, stroke_width=1)
+    L.r(w / 2 - 4.5, 4.5, 9, 1, rx=0.5, fill="#ffb07e")
+    icon(L, w / 2, 11)
+    L.l(12, 50.5, w - 12, 50.5, stroke="#e0cfa8", stroke_width=0.8)
+
+
+def draw_popup_exit(svg, i, x0):
+    draw_popup(Local(svg, x0, 0), 96, 76, lambda L, x, y: icon_power(L, x, y, 10))
+
+
+def draw_popup_delete(svg, i, x0):
+    draw_popup(Local(svg, x0, 0), 128, 76, lambda L, x, y: icon_trash(L, x, y + 0.5, 10))
+
+
+def draw_yes_no(svg, i, x0, w):
+    L = Local(svg, x0, 0)
+    yes = i < 2
+    x = 0.5 if yes else 1.5
+    dy = button(L, x, 0.5, w - 2, 15, LEAF if yes else GRILL_RED, i % 2 == 1)
+    if yes:
+        icon_check(L, x + (w - 2) / 2, 7 + dy, 10)
+    else:
+        icon_cross(L, x + (w - 2) / 2, 7 + dy, 10)
+
+
+# ---------------------------------------------------------------------------
 # Sprites.
 
 
@@ -1703,6 +1905,50 @@ SPRITES_LIST = [
            ["the emblem: a level skewer with meat, paprika, sausage, mushroom, onion and shrimp"]),
     Sprite("sprIntroMessage", "front_end", "front_end", 1, 112, 14, (56, 7), draw_intro_message,
            ["\"TOUCH TO START\" in white on a dim rounded band"]),
+    Sprite("sprLoadPhone", "front_end", "front_end", 1, 108, 188, (54, 84), draw_load_phone,
+           ["the phone: dark body, blue screen from (cx - 48, cy - 74) to (cx + 48, cy + 76) with a status band for the date, a tab bar at the bottom and the home button at cy + 82 to cy + 98"]),
+    Sprite("sprLoadLayout", "front_end", "front_end", 2, 96, 86, (48, 0), draw_load_layout,
+           ["no save: a dashed empty card with a grey silhouette, a green plus and \"NO SAVE DATA\"",
+            "save: a card with the portrait slot (left), an info box with a little mentor stamp, rows for the gender and city icons and the money with a coin, and a name plate at cy + 10 to cy + 24"]),
+    Sprite("sprLoadBtnNewGame", "front_end", "front_end", 2, 80, 18, (40, 0), draw_load_btn_new_game,
+           ["green \"NEW GAME\" button with a plus", "the same, pressed"]),
+    Sprite("sprLoadBtnLoad", "front_end", "front_end", 2, 68, 18, (68, 0), draw_load_btn_load,
+           ["blue \"LOAD\" button with a play arrow (its right edge is the origin)", "the same, pressed"]),
+    Sprite("sprLoadBtnDelete", "front_end", "front_end", 2, 20, 18, (0, 0), draw_load_btn_delete,
+           ["red button with a trash can", "the same, pressed"]),
+    Sprite("sprLoadPortrait", "front_end", "front_end", 2, 36, 44, (36, 44), draw_load_portrait,
+           ["the player, \"MALE\", on a sky card (origin at the bottom right)", "the player, \"FEMALE\""]),
+    Sprite("sprLoadIconGender", "front_end", "front_end", 2, 10, 10, (0, 10), draw_load_icon_gender,
+           ["blue male symbol on a white badge (origin at the bottom left)", "pink female symbol"]),
+    Sprite("sprLoadIconPosition", "front_end", "front_end", 9, 16, 16, (0, 16), draw_load_icon_position,
+           ["round badge of %s: %s (origin at the bottom left)" % (CITY_NAMES[k], d) for k, d in enumerate(
+               ["a timber-framed gable", "a brick wall", "a cathedral front", "a pine", "an anchor over the sea", "stacked stones",
+                "a snowflake", "a sun", "green hills and a tree"])]),
+    Sprite("sprLoadTab", "front_end", "front_end", 4, 36, 24, (0, 0), draw_load_tab,
+           ["save tab, active: cream with a save card icon (drawn in x 0 to 34)", "save tab, inactive: dim blue",
+            "settings tab, active: cream with a gear (drawn in x 2 to 36)", "settings tab, inactive"]),
+    Sprite("sprLoadBtnExit", "front_end", "front_end", 2, 24, 24, (0, 0), draw_load_btn_exit,
+           ["red button with a power symbol", "the same, pressed"]),
+    Sprite("sprIntroSettingGaugeShadow", "front_end", "front_end", 1, 96, 72, (48, 72), draw_setting_gauge_shadow,
+           ["the settings page backing: a dark rounded panel with two row plates for music and sound and a dashed line above the developer-page button (origin at the bottom centre, cy + 11)"]),
+    Sprite("sprIntroSettingIconVolume", "front_end", "front_end", 2, 16, 16, (0, 0), draw_setting_icon_volume,
+           ["music: a note on a yellow badge", "sound: a speaker on a yellow badge"]),
+    Sprite("sprIntroSettingGaugeBase", "front_end", "front_end", 1, 59, 12, (0, 0), draw_setting_gauge_base,
+           ["a dark trough with five empty cell slots at x 10 + 8 i; the buttons cover its ends"]),
+    Sprite("sprIntroSettingGaugeBtn", "front_end", "front_end", 4, 10, 12, (0, 0), draw_setting_gauge_btn,
+           ["down: blue minus", "down, pressed", "up: yellow plus", "up, pressed"]),
+    Sprite("sprIntroSettingGaugeCell", "front_end", "front_end", 1, 7, 10, (0, 0), draw_setting_gauge_cell,
+           ["one lit green volume cell"]),
+    Sprite("sprIntroSettingBtnLong", "front_end", "front_end", 2, 80, 16, (40, 0), draw_setting_btn_long,
+           ["sky-blue developer-page button: a speech bubble and \"@TARROWMERE\"", "the same, pressed"]),
+    Sprite("sprIntroPopUpExit", "front_end", "front_end", 1, 96, 76, (48, 38), draw_popup_exit,
+           ["light confirmation panel with an orange power badge on top; room for two dark text lines at cy - 14 and cy"]),
+    Sprite("sprIntroPopUpExitBtn", "front_end", "front_end", 4, 39, 16, (0, 0), lambda svg, i, x0: draw_yes_no(svg, i, x0, 39),
+           ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
+    Sprite("sprLoadPopUpDelete", "front_end", "front_end", 1, 128, 76, (64, 38), draw_popup_delete,
+           ["the wider light confirmation panel with an orange trash badge on top"]),
+    Sprite("sprLoadPopUpDeleteBtn", "front_end", "front_end", 4, 55, 16, (0, 0), lambda svg, i, x0: draw_yes_no(svg, i, x0, 55),
+           ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
     Sprite("sprMainDialogueBoxRight", "text", "text", 1, BOX_W, BOX_H, (BOX_W, BOX_H), draw_box_right,
            ["dark text strip along the bottom (full width, no side edges) with a plum name tag on the right, for the other speaker; drawn at (W, H)"]),
     Sprite("sprMainDialogueBoxLeft", "text", "text", 1, BOX_W, BOX_H, (0, BOX_H), draw_box_left,
