@@ -197,6 +197,35 @@ GLYPHS = {
     ">": "M0.4 0.6 L3.6 3 L0.4 5.4",
     "+": "M2 1 L2 5 M0 3 L4 3",
     "/": "M3.4 0 L0.6 6",
+    "'": "M2 0 L2 1.8",
+    "@": "M2.9 2.4 L2.9 4.2 Q2.9 4.9 3.5 4.9 Q4 4.9 4 3.4 Q4 1.2 2 1.2 Q0 1.2 0 3.6 Q0 6 2.2 6 Q3 6 3.6 5.6 M2.9 3.5 Q2.9 2.4 2 2.4 Q1.1 2.4 1.1 3.5 Q1.1 4.6 2 4.6 Q2.9 4.6 2.9 3.5",
+    # Small letters: x-height from 2 to 6, descenders down to 8.
+    "a": "M4 2 L4 6 M4 4 Q4 2 2 2 Q0 2 0 4 Q0 6 2 6 Q4 6 4 4",
+    "b": "M0 0 L0 6 M0 4 Q0 2 2 2 Q4 2 4 4 Q4 6 2 6 Q0 6 0 4",
+    "c": "M4 2.6 Q3.4 2 2.1 2 Q0 2 0 4 Q0 6 2.1 6 Q3.4 6 4 5.4",
+    "d": "M4 0 L4 6 M4 4 Q4 2 2 2 Q0 2 0 4 Q0 6 2 6 Q4 6 4 4",
+    "e": "M0.2 4 L4 4 Q4 2 2 2 Q0 2 0 4 Q0 6 2.1 6 Q3.4 6 4 5.4",
+    "f": "M3.6 0.3 Q3.2 0 2.6 0 Q1.4 0 1.4 1.4 L1.4 6 M0.2 2.4 L3.2 2.4",
+    "g": "M4 2 L4 6.4 Q4 8 2 8 Q0.8 8 0.2 7.4 M4 4 Q4 2 2 2 Q0 2 0 4 Q0 6 2 6 Q4 6 4 4",
+    "h": "M0 0 L0 6 M0 3.8 Q0 2 2 2 Q4 2 4 3.8 L4 6",
+    "i": "M2 2.4 L2 6 M2 0.4 L2 0.5",
+    "j": "M2.6 2.4 L2.6 6.6 Q2.6 8 1.2 8 Q0.5 8 0.2 7.6 M2.6 0.4 L2.6 0.5",
+    "k": "M0 0 L0 6 M3.6 2.2 L0 4.6 M1.4 3.8 L3.8 6",
+    "l": "M1.6 0 L1.6 5 Q1.6 6 2.8 6",
+    "m": "M0 6 L0 2 M0 3.4 Q0 2 1 2 Q2 2 2 3.4 L2 6 M2 3.4 Q2 2 3 2 Q4 2 4 3.4 L4 6",
+    "n": "M0 6 L0 2 M0 3.8 Q0 2 2 2 Q4 2 4 3.8 L4 6",
+    "o": "M2 2 Q4 2 4 4 Q4 6 2 6 Q0 6 0 4 Q0 2 2 2 Z",
+    "p": "M0 2 L0 8 M0 4 Q0 2 2 2 Q4 2 4 4 Q4 6 2 6 Q0 6 0 4",
+    "q": "M4 2 L4 8 M4 4 Q4 2 2 2 Q0 2 0 4 Q0 6 2 6 Q4 6 4 4",
+    "r": "M0.6 6 L0.6 2 M0.6 3.8 Q0.6 2 2.6 2 Q3.4 2 3.8 2.4",
+    "s": "M3.8 2.5 Q3.2 2 2 2 Q0.2 2 0.2 3 Q0.2 4 2 4 Q3.8 4 3.8 5 Q3.8 6 2 6 Q0.8 6 0.2 5.5",
+    "t": "M1.6 0.6 L1.6 5 Q1.6 6 2.8 6 Q3.4 6 3.8 5.7 M0.2 2.4 L3.4 2.4",
+    "u": "M0 2 L0 4.2 Q0 6 2 6 Q4 6 4 4.2 M4 2 L4 6",
+    "v": "M0 2 L2 6 L4 2",
+    "w": "M0 2 L1 6 L2 3.2 L3 6 L4 2",
+    "x": "M0 2 L4 6 M4 2 L0 6",
+    "y": "M0 2 L2.1 5.8 M4 2 L1.6 8",
+    "z": "M0.2 2 L3.8 2 L0.2 6 L3.8 6",
 }
 GLYPH_W = 4.0
 GLYPH_H = 6.0
@@ -297,15 +326,11 @@ def food_sausage(svg, x, y, r):
 
 
 def food_shrimp(svg, x, y, r):
-    svg.path(
-        "M%s %s A%s %s 0 1 1 %s %s" % (f(x - r), f(y), f(r), f(r), f(x + r * 0.2), f(y + r * 0.95)),
-        fill="none", stroke=INK, stroke_width=r * 0.9 + 1.2, stroke_linecap="round",
-    )
-    svg.path(
-        "M%s %s A%s %s 0 1 1 %s %s" % (f(x - r), f(y), f(r), f(r), f(x + r * 0.2), f(y + r * 0.95)),
-        fill="none", stroke="#ff8f6b", stroke_width=r * 0.9, stroke_linecap="round",
-    )
-    svg.polygon([(x - r, y), (x - r * 1.6, y + r * 0.6), (x - r * 0.6, y + r * 0.5)], fill=GRILL_RED, stroke=INK, stroke_width=0.5)
+    k = r * 0.62
+    d = "M%s %s A%s %s 0 1 1 %s %s" % (f(x - k), f(y - k * 0.3), f(k), f(k), f(x + k * 0.3), f(y + k))
+    svg.path(d, fill="none", stroke=INK, stroke_width=k * 1.1 + 1.2, stroke_linecap="round")
+    svg.path(d, fill="none", stroke="#ff8f6b", stroke_width=k * 1.1, stroke_linecap="round")
+    svg.polygon([(x - k, y - k * 0.3), (x - k * 1.9, y - k * 1.2), (x - k * 0.5, y - k * 1.4)], fill=GRILL_RED, stroke=INK, stroke_width=0.5)
 
 
 FOOD_DRAW = {
@@ -462,6 +487,12 @@ def pts(ox, oy, d):
     i = 0
     while i < len(toks):
         t = toks[i]
+        if t == "A":
+            # rx ry rotation large-arc sweep x y: only the end point moves.
+            out.append("A " + " ".join(toks[i + 1:i + 6]))
+            out.append("%s %s" % (f(float(toks[i + 6]) + ox), f(float(toks[i + 7]) + oy)))
+            i += 8
+            continue
         if t in "MLQCZ":
             out.append(t)
             i += 1
@@ -875,6 +906,1047 @@ def framed_card(svg, ox, oy, w, h, paint, rim):
 
 
 # ---------------------------------------------------------------------------
+# Panels, buttons and icons.
+
+
+def shade(colour, k):
+    """Darkens (k < 1) or lightens (k > 1, towards white) a #rrggbb colour."""
+    r, g, b = int(colour[1:3], 16), int(colour[3:5], 16), int(colour[5:7], 16)
+    if k <= 1:
+        r, g, b = r * k, g * k, b * k
+    else:
+        t = k - 1
+        r, g, b = r + (255 - r) * t, g + (255 - g) * t, b + (255 - b) * t
+    return "#%02x%02x%02x" % (int(round(r)), int(round(g)), int(round(b)))
+
+
+def panel(L, x, y, w, h, fill, rx=3, edge=None, light=None, outline=INK):
+    """A flat panel: a darker 1-unit edge and a lighter 1-unit top highlight."""
+    edge = edge or shade(fill, 0.72)
+    light = light or shade(fill, 1.35)
+    L.r(x, y, w, h, rx=rx, fill=edge)
+    L.r(x + 1, y + 1, w - 2, h - 2, rx=max(rx - 1, 0), fill=fill)
+    L.r(x + max(rx, 1.5), y + 1, w - 2 * max(rx, 1.5), 1, fill=light)
+    if outline:
+        L.r(x + 0.25, y + 0.25, w - 0.5, h - 0.5, rx=rx, fill="none", stroke=outline, stroke_width=0.5)
+
+
+def button(L, x, y, w, h, fill, pressed, rx=3):
+    """A raised button with a 2-unit lip; pressed, the face sinks onto the lip.
+
+    Returns how far the face moved down, so labels can follow it.
+    """
+    lip = 2
+    if pressed:
+        L.r(x, y + lip, w, h - lip, rx=rx, fill=shade(fill, 0.55), stroke=INK, stroke_width=1)
+        face = shade(fill, 0.85)
+        L.r(x + 1, y + lip + 0.5, w - 2, h - lip - 1.5, rx=max(rx - 1, 0), fill=face)
+        return lip
+    L.r(x, y, w, h, rx=rx, fill=shade(fill, 0.62), stroke=INK, stroke_width=1)
+    L.r(x + 1, y + 0.5, w - 2, h - lip - 1, rx=max(rx - 1, 0), fill=fill)
+    L.r(x + max(rx, 2), y + 1.2, w - 2 * max(rx, 2), 1, fill=shade(fill, 1.4))
+    return 0
+
+
+def label(L, word, cx, cy, s, fill=WHITE, weight=None, outline=INK, gap=1.5):
+    """A word of stroked letters centred on (cx, cy) in local coordinates."""
+    weight = weight if weight is not None else max(0.9, s * 0.95)
+    letters(L.svg, word, cx + L.ox, cy + L.oy - GLYPH_H * s / 2, s, weight, fill, outline=outline,
+            outline_w=weight + 1.4 if outline else None, gap=gap)
+
+
+def icon_check(L, cx, cy, s, colour=WHITE, outline=INK):
+    d = "M%s %s L%s %s L%s %s" % (f(cx - s * 0.45), f(cy), f(cx - s * 0.12), f(cy + s * 0.32), f(cx + s * 0.48), f(cy - s * 0.34))
+    if outline:
+        L.p(d, fill="none", stroke=outline, stroke_width=s * 0.26 + 1.4, stroke_linecap="round", stroke_linejoin="round")
+    L.p(d, fill="none", stroke=colour, stroke_width=s * 0.26, stroke_linecap="round", stroke_linejoin="round")
+
+
+def icon_cross(L, cx, cy, s, colour=WHITE, outline=INK):
+    a = s * 0.36
+    d = "M%s %s L%s %s M%s %s L%s %s" % (f(cx - a), f(cy - a), f(cx + a), f(cy + a), f(cx + a), f(cy - a), f(cx - a), f(cy + a))
+    if outline:
+        L.p(d, fill="none", stroke=outline, stroke_width=s * 0.24 + 1.4, stroke_linecap="round")
+    L.p(d, fill="none", stroke=colour, stroke_width=s * 0.24, stroke_linecap="round")
+
+
+def icon_arrow(L, cx, cy, s, direction, colour=WHITE, outline=INK):
+    """A chunky arrow pointing up, down, left or right, centred on (cx, cy), s long."""
+    h = s / 2
+    base = [(0, -h), (h * 0.95, 0), (h * 0.38, 0), (h * 0.38, h), (-h * 0.38, h), (-h * 0.38, 0), (-h * 0.95, 0)]
+    rot = {"up": 0, "right": 90, "down": 180, "left": 270}[direction]
+    a = math.radians(rot)
+    pts_ = [(cx + x * math.cos(a) - y * math.sin(a), cy + x * math.sin(a) + y * math.cos(a)) for x, y in base]
+    L.poly(pts_, fill=colour, stroke=outline, stroke_width=1, stroke_linejoin="round")
+
+
+def icon_trash(L, cx, cy, s, colour=WHITE):
+    w = s * 0.62
+    L.r(cx - w / 2, cy - s * 0.22, w, s * 0.66, rx=s * 0.08, fill=colour, stroke=INK, stroke_width=0.8)
+    L.r(cx - w * 0.68, cy - s * 0.36, w * 1.36, s * 0.12, rx=s * 0.05, fill=colour, stroke=INK, stroke_width=0.8)
+    L.r(cx - w * 0.2, cy - s * 0.48, w * 0.4, s * 0.12, rx=s * 0.04, fill=colour, stroke=INK, stroke_width=0.8)
+    for k in (-1, 0, 1):
+        L.l(cx + k * w * 0.25, cy - s * 0.1, cx + k * w * 0.25, cy + s * 0.34, stroke=INK, stroke_width=0.7)
+
+
+def icon_gear(L, cx, cy, s, colour=WHITE):
+    pts_ = []
+    for k in range(16):
+        a = k * math.pi / 8
+        r = s * (0.48 if k % 2 == 0 else 0.36)
+        for da in (-0.13, 0.13):
+            pts_.append((cx + r * math.cos(a + da), cy + r * math.sin(a + da)))
+    L.poly(pts_, fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    L.c(cx, cy, s * 0.15, fill=INK)
+
+
+def icon_card(L, cx, cy, s, colour=WHITE):
+    """A save card: a little ID card with a face and two lines."""
+    w, h = s * 0.9, s * 0.66
+    L.r(cx - w / 2, cy - h / 2, w, h, rx=s * 0.08, fill=colour, stroke=INK, stroke_width=0.8)
+    L.c(cx - w * 0.22, cy - h * 0.05, s * 0.13, fill=INK)
+    L.p("M%s %s Q%s %s %s %s Z" % (f(cx - w * 0.4), f(cy + h * 0.36), f(cx - w * 0.22), f(cy + h * 0.02), f(cx - w * 0.04), f(cy + h * 0.36)), fill=INK)
+    for k in (-0.12, 0.14):
+        L.l(cx + w * 0.06, cy + h * k, cx + w * 0.38, cy + h * k, stroke=INK, stroke_width=0.8, stroke_linecap="round")
+
+
+def icon_power(L, cx, cy, s, colour=WHITE):
+    r = s * 0.34
+    a0, a1 = math.radians(-60), math.radians(240)
+    d = "M%s %s A%s %s 0 1 1 %s %s" % (f(cx + r * math.cos(math.radians(-55))), f(cy + r * math.sin(math.radians(-55))), f(r), f(r),
+                                         f(cx + r * math.cos(math.radians(235))), f(cy + r * math.sin(math.radians(235))))
+    for col, wdt in ((INK, s * 0.16 + 1.4), (colour, s * 0.16)):
+        L.p(d, fill="none", stroke=col, stroke_width=wdt, stroke_linecap="round")
+        L.l(cx, cy - s * 0.48, cx, cy - s * 0.08, stroke=col, stroke_width=wdt, stroke_linecap="round")
+
+
+def icon_note(L, cx, cy, s, colour=WHITE):
+    L.e(cx - s * 0.22, cy + s * 0.26, s * 0.17, s * 0.13, rot=-20, fill=colour, stroke=INK, stroke_width=0.8)
+    L.e(cx + s * 0.26, cy + s * 0.16, s * 0.17, s * 0.13, rot=-20, fill=colour, stroke=INK, stroke_width=0.8)
+    L.poly([(cx - s * 0.08, cy + s * 0.26), (cx - s * 0.08, cy - s * 0.34), (cx + s * 0.4, cy - s * 0.44), (cx + s * 0.4, cy + s * 0.16),
+            (cx + s * 0.32, cy + s * 0.16), (cx + s * 0.32, cy - s * 0.24), (cx, cy - s * 0.16), (cx, cy + s * 0.26)],
+           fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+
+
+def icon_speaker(L, cx, cy, s, colour=WHITE):
+    L.poly([(cx - s * 0.44, cy - s * 0.14), (cx - s * 0.24, cy - s * 0.14), (cx, cy - s * 0.38), (cx, cy + s * 0.38),
+            (cx - s * 0.24, cy + s * 0.14), (cx - s * 0.44, cy + s * 0.14)], fill=colour, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    for r in (0.2, 0.36):
+        d = "M%s %s Q%s %s %s %s" % (f(cx + s * 0.08 + s * r * 0.5), f(cy - s * r), f(cx + s * 0.08 + s * r * 1.3), f(cy), f(cx + s * 0.08 + s * r * 0.5), f(cy + s * r))
+        L.p(d, fill="none", stroke=INK, stroke_width=s * 0.1 + 1.2, stroke_linecap="round")
+        L.p(d, fill="none", stroke=colour, stroke_width=s * 0.1, stroke_linecap="round")
+
+
+def icon_plus_minus(L, cx, cy, s, plus, colour=WHITE):
+    a = s * 0.34
+    d = "M%s %s L%s %s" % (f(cx - a), f(cy), f(cx + a), f(cy))
+    if plus:
+        d += " M%s %s L%s %s" % (f(cx), f(cy - a), f(cx), f(cy + a))
+    L.p(d, fill="none", stroke=INK, stroke_width=s * 0.2 + 1.4, stroke_linecap="round")
+    L.p(d, fill="none", stroke=colour, stroke_width=s * 0.2, stroke_linecap="round")
+
+
+def icon_gender(L, cx, cy, s, female, colour):
+    """The usual symbols: a ring with an arrow (male) or with a cross below (female)."""
+    r = s * 0.26
+    if female:
+        rc = (cx, cy - s * 0.14)
+        d = "M%s %s L%s %s M%s %s L%s %s" % (f(cx), f(cy - s * 0.14 + r), f(cx), f(cy + s * 0.48), f(cx - s * 0.17), f(cy + s * 0.32), f(cx + s * 0.17), f(cy + s * 0.32))
+    else:
+        rc = (cx - s * 0.1, cy + s * 0.1)
+        q = r * 0.7071
+        d = "M%s %s L%s %s M%s %s L%s %s L%s %s" % (f(rc[0] + q), f(rc[1] - q), f(cx + s * 0.42), f(cy - s * 0.4),
+                                                   f(cx + s * 0.1), f(cy - s * 0.4), f(cx + s * 0.42), f(cy - s * 0.4), f(cx + s * 0.42), f(cy - s * 0.08))
+    for col, wdt in ((INK, s * 0.15 + 1.2), (colour, s * 0.15)):
+        L.c(rc[0], rc[1], r, fill="none", stroke=col, stroke_width=wdt)
+        L.p(d, fill="none", stroke=col, stroke_width=wdt, stroke_linecap="round", stroke_linejoin="round")
+
+
+def icon_coin(L, cx, cy, s):
+    L.c(cx, cy, s * 0.48, fill="#e0a020", stroke=INK, stroke_width=0.8)
+    L.c(cx, cy, s * 0.34, fill=SUN)
+    L.r(cx - s * 0.06, cy - s * 0.2, s * 0.12, s * 0.4, rx=s * 0.05, fill="#e0a020")
+
+
+def icon_lock(L, cx, cy, s):
+    L.p("M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s L%s %s" % (
+        f(cx - s * 0.22), f(cy), f(cx - s * 0.22), f(cy - s * 0.16), f(cx - s * 0.22), f(cy - s * 0.42), f(cx), f(cy - s * 0.42),
+        f(cx + s * 0.22), f(cy - s * 0.42), f(cx + s * 0.22), f(cy - s * 0.16), f(cx + s * 0.22), f(cy)),
+        fill="none", stroke=INK, stroke_width=s * 0.12 + 1, stroke_linecap="round")
+    L.p("M%s %s L%s %s Q%s %s %s %s Q%s %s %s %s L%s %s" % (
+        f(cx - s * 0.22), f(cy), f(cx - s * 0.22), f(cy - s * 0.16), f(cx - s * 0.22), f(cy - s * 0.42), f(cx), f(cy - s * 0.42),
+        f(cx + s * 0.22), f(cy - s * 0.42), f(cx + s * 0.22), f(cy - s * 0.16), f(cx + s * 0.22), f(cy)),
+        fill="none", stroke=STEEL, stroke_width=s * 0.12, stroke_linecap="round")
+    L.r(cx - s * 0.36, cy - s * 0.06, s * 0.72, s * 0.52, rx=s * 0.08, fill=SUN, stroke=INK, stroke_width=0.8)
+    L.c(cx, cy + s * 0.16, s * 0.07, fill=INK)
+    L.r(cx - s * 0.03, cy + s * 0.16, s * 0.06, s * 0.16, fill=INK)
+
+
+def icon_city(L, city, x, y, s):
+    """A small round city badge with the city's motif, in the box (x, y, s, s)."""
+    cx, cy, r = x + s / 2, y + s / 2, s / 2 - 0.5
+    bg = ["#f4e6c8", "#e9b59f", "#b9a3cc", "#cfe8d9", SKY, "#cfcac0", "#6f9ccc", "#ffe08a", "#bfe6f4"][city]
+    L.c(cx, cy, r, fill=bg, stroke=INK, stroke_width=0.8)
+    u = s / 16.0
+    if city == 0:  # a timber-framed gable
+        L.poly([(cx - 5 * u, cy + 5 * u), (cx - 5 * u, cy - 1 * u), (cx, cy - 6 * u), (cx + 5 * u, cy - 1 * u), (cx + 5 * u, cy + 5 * u)],
+               fill=PAPER, stroke=WOOD_DARK, stroke_width=1.1 * u, stroke_linejoin="round")
+        L.l(cx - 5 * u, cy - 1 * u, cx + 5 * u, cy + 5 * u, stroke=WOOD_DARK, stroke_width=1 * u)
+        L.l(cx + 5 * u, cy - 1 * u, cx - 5 * u, cy + 5 * u, stroke=WOOD_DARK, stroke_width=1 * u)
+        L.l(cx - 5 * u, cy - 1 * u, cx + 5 * u, cy - 1 * u, stroke=WOOD_DARK, stroke_width=1 * u)
+    elif city == 1:  # a brick wall
+        L.r(cx - 5.5 * u, cy - 4 * u, 11 * u, 9 * u, fill="#b4523a", stroke=INK, stroke_width=0.6 * u)
+        for k in range(1, 3):
+            L.l(cx - 5.5 * u, cy - 4 * u + 3 * k * u, cx + 5.5 * u, cy - 4 * u + 3 * k * u, stroke="#f0d0b0", stroke_width=0.6 * u)
+        for bx, by in ((0, -4), (-3, -1), (3, -1), (0, 2)):
+            L.l(cx + bx * u, cy + by * u, cx + bx * u, cy + (by + 3) * u, stroke="#f0d0b0", stroke_width=0.6 * u)
+    elif city == 2:  # a cathedral front
+        L.poly([(cx - 5 * u, cy + 5 * u), (cx - 5 * u, cy - 2 * u), (cx - 3.5 * u, cy - 6 * u), (cx - 2 * u, cy - 2 * u), (cx + 2 * u, cy - 2 * u),
+                (cx + 3.5 * u, cy - 6 * u), (cx + 5 * u, cy - 2 * u), (cx + 5 * u, cy + 5 * u)], fill="#7a5a92", stroke=INK, stroke_width=0.7 * u, stroke_linejoin="round")
+        L.c(cx, cy + 0.5 * u, 1.8 * u, fill=SUN, stroke=INK, stroke_width=0.5 * u)
+        L.r(cx - 1.2 * u, cy + 3 * u, 2.4 * u, 2 * u, fill=INK)
+    elif city == 3:  # a pine
+        L.poly([(cx, cy - 6.5 * u), (cx - 5 * u, cy + 3 * u), (cx + 5 * u, cy + 3 * u)], fill="#3f7f5a", stroke=INK, stroke_width=0.7 * u, stroke_linejoin="round")
+        L.r(cx - 1 * u, cy + 3 * u, 2 * u, 3 * u, fill=WOOD_DARK)
+    elif city == 4:  # an anchor over the sea
+        L.p("M%s %s A%s %s 0 0 0 %s %s" % (f(x + 1.2 * u), f(cy + 2 * u), f(r), f(r), f(x + s - 1.2 * u), f(cy + 2 * u)), fill=SEA)
+        L.c(cx, cy - 4.5 * u, 1.3 * u, fill="none", stroke=INK, stroke_width=0.9 * u)
+        L.l(cx, cy - 3.2 * u, cx, cy + 4 * u, stroke=INK, stroke_width=1.1 * u)
+        L.l(cx - 2.5 * u, cy - 1.5 * u, cx + 2.5 * u, cy - 1.5 * u, stroke=INK, stroke_width=1 * u)
+        L.p("M%s %s Q%s %s %s %s Q%s %s %s %s" % (f(cx - 4 * u), f(cy + 1 * u), f(cx - 3.5 * u), f(cy + 4.5 * u), f(cx), f(cy + 4.5 * u),
+                                                 f(cx + 3.5 * u), f(cy + 4.5 * u), f(cx + 4 * u), f(cy + 1 * u)), fill="none", stroke=INK, stroke_width=1.1 * u, stroke_linecap="round")
+    elif city == 5:  # stacked stones
+        for bx, by, bw in ((-5, 1.5, 5), (0.3, 1.5, 5), (-2.8, -2.5, 5.6)):
+            L.r(cx + bx * u, cy + by * u, bw * u, 3.6 * u, rx=1 * u, fill="#a59f94", stroke=INK, stroke_width=0.6 * u)
+    elif city == 6:  # a snowflake
+        for k in range(3):
+            a = k * math.pi / 3
+            L.l(cx - 5 * u * math.cos(a), cy - 5 * u * math.sin(a), cx + 5 * u * math.cos(a), cy + 5 * u * math.sin(a), stroke=WHITE, stroke_width=1.3 * u, stroke_linecap="round")
+        L.c(cx, cy, 1.2 * u, fill=WHITE)
+    elif city == 7:  # a sun
+        L.c(cx, cy, 3 * u, fill=EMBER, stroke=INK, stroke_width=0.6 * u)
+        for k in range(8):
+            a = k * math.pi / 4
+            L.l(cx + 4.2 * u * math.cos(a), cy + 4.2 * u * math.sin(a), cx + 5.8 * u * math.cos(a), cy + 5.8 * u * math.sin(a), stroke=EMBER, stroke_width=1.1 * u, stroke_linecap="round")
+    elif city == 8:  # green hills and a tree
+        L.p("M%s %s Q%s %s %s %s A%s %s 0 0 1 %s %s Z" % (f(x + 0.8 * u), f(cy + 1 * u), f(cx), f(cy - 3 * u), f(x + s - 0.8 * u), f(cy + 1 * u),
+                                                       f(r), f(r), f(x + 0.8 * u), f(cy + 1 * u)), fill="#5fa84a")
+        L.c(cx + 1.5 * u, cy - 3 * u, 2.5 * u, fill="#3f7f3a", stroke=INK, stroke_width=0.5 * u)
+        L.r(cx + 1 * u, cy - 1 * u, 1 * u, 2.5 * u, fill=WOOD_DARK)
+    L.c(cx, cy, r, fill="none", stroke=INK, stroke_width=0.8)
+
+
+# Food icons for the box racks, each in a 17 x 17 box with its top left at (x, y).
+
+
+def food_icon(L, kind, x, y):
+    cx, cy = x + 8.5, y + 8.5
+    o = dict(stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    if kind == 0:  # Meat: a brown cube with a fat stripe
+        L.poly([(cx - 6, cy - 2), (cx - 1, cy - 5.5), (cx + 6, cy - 3.5), (cx + 1, cy)], fill="#b0653e", **o)
+        L.poly([(cx - 6, cy - 2), (cx + 1, cy), (cx + 1, cy + 6.5), (cx - 6, cy + 4)], fill="#8a4a2c", **o)
+        L.poly([(cx + 1, cy), (cx + 6, cy - 3.5), (cx + 6, cy + 3), (cx + 1, cy + 6.5)], fill="#6e3a22", **o)
+        L.poly([(cx - 6, cy + 0.6), (cx + 1, cy + 2.6), (cx + 1, cy + 4), (cx - 6, cy + 2)], fill="#f3d7c0")
+        L.poly([(cx + 1, cy + 2.6), (cx + 6, cy - 0.9), (cx + 6, cy + 0.5), (cx + 1, cy + 4)], fill="#e0bfa6")
+    elif kind == 1:  # Paprika: a red bell slice with a green stem
+        L.p("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+            f(cx), f(cy - 3.5), f(cx + 7), f(cy - 6), f(cx + 6), f(cy + 2), f(cx + 5), f(cy + 7), f(cx), f(cy + 6.5),
+            f(cx - 5), f(cy + 7), f(cx - 6), f(cy + 2), f(cx - 7), f(cy - 6), f(cx), f(cy - 3.5)), fill=GRILL_RED, **o)
+        L.p("M%s %s Q%s %s %s %s" % (f(cx - 3), f(cy - 2), f(cx - 4.5), f(cy + 2), f(cx - 2.5), f(cy + 5)), fill="none", stroke="#ff9a86", stroke_width=1.2, stroke_linecap="round")
+        L.p("M%s %s Q%s %s %s %s" % (f(cx), f(cy - 3.2), f(cx + 0.5), f(cy - 6.5), f(cx + 3), f(cy - 7.5)), fill="none", stroke=INK, stroke_width=2.6, stroke_linecap="round")
+        L.p("M%s %s Q%s %s %s %s" % (f(cx), f(cy - 3.2), f(cx + 0.5), f(cy - 6.5), f(cx + 3), f(cy - 7.5)), fill="none", stroke=LEAF, stroke_width=1.4, stroke_linecap="round")
+    elif kind == 2:  # Sausage: a pink-brown tube with a shine
+        L.p("M%s %s L%s %s" % (f(cx - 4.5), f(cy + 4.5), f(cx + 4.5), f(cy - 4.5)), stroke=INK, stroke_width=7.4, stroke_linecap="round")
+        L.p("M%s %s L%s %s" % (f(cx - 4.5), f(cy + 4.5), f(cx + 4.5), f(cy - 4.5)), stroke="#c0645a", stroke_width=5.8, stroke_linecap="round")
+        L.p("M%s %s L%s %s" % (f(cx - 3.5), f(cy + 2), f(cx + 2), f(cy - 3.5)), stroke="#f2a99e", stroke_width=1.3, stroke_linecap="round")
+        for t in (-1, 1):
+            L.l(cx + t * 6.6 - 0.8 * t, cy - t * 6.6 + 0.8 * t, cx + t * 7.4, cy - t * 7.4, stroke=INK, stroke_width=1, stroke_linecap="round")
+    elif kind == 3:  # Mushroom: a cream cap over a pale stem
+        L.p("M%s %s L%s %s Q%s %s %s %s L%s %s Z" % (f(cx - 2.5), f(cy), f(cx - 3), f(cy + 6.5), f(cx), f(cy + 7.5), f(cx + 3), f(cy + 6.5), f(cx + 2.5), f(cy)), fill="#f6ecd8", **o)
+        L.p("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - 7.5), f(cy + 1), f(cx - 7), f(cy - 7), f(cx), f(cy - 7),
+                                                              f(cx + 7), f(cy - 7), f(cx + 7.5), f(cy + 1), f(cx), f(cy + 2.5), f(cx - 7.5), f(cy + 1)), fill=CREAM, **o)
+        L.c(cx - 3, cy - 3.5, 1.2, fill="#fffaf0")
+        L.c(cx + 2.5, cy - 4.5, 0.9, fill="#fffaf0")
+    elif kind == 4:  # Onion: a purple-white ring
+        L.c(cx, cy, 7, fill="#9a6fb0", **o)
+        L.c(cx, cy, 5.4, fill="#f4ecf7")
+        L.c(cx, cy, 3.8, fill="#c9a6d8")
+        L.c(cx, cy, 2.4, fill="#f4ecf7", stroke=INK, stroke_width=0.5)
+    elif kind == 5:  # Potato: tan, two eyes
+        L.e(cx, cy + 0.5, 7, 5.5, rot=-15, fill="#d4a566", **o)
+        L.e(cx - 2, cy - 1.5, 2.5, 1.2, rot=-15, fill="#e6c088")
+        L.c(cx - 2.5, cy + 2, 0.7, fill="#7a5a32")
+        L.c(cx + 3, cy - 0.5, 0.7, fill="#7a5a32")
+    elif kind == 6:  # Cheese: a yellow wedge with holes
+        L.poly([(cx - 7, cy + 5), (cx - 7, cy - 1), (cx + 7, cy - 5), (cx + 7, cy + 5)], fill="#ffd84a", **o)
+        L.poly([(cx - 7, cy - 1), (cx + 7, cy - 5), (cx + 7, cy - 3.2), (cx - 7, cy + 0.6)], fill="#ffe98a")
+        for hx, hy, hr in ((-3.5, 2.5, 1.3), (1.5, 1, 1.6), (4.5, 3.5, 0.9)):
+            L.c(cx + hx, cy + hy, hr, fill="#e0ad20")
+    elif kind == 7:  # Salmon: orange with white stripes
+        L.p("M%s %s L%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (f(cx - 7), f(cy - 4), f(cx + 5), f(cy - 6), f(cx + 8), f(cy), f(cx + 5), f(cy + 6),
+                                                               f(cx - 7), f(cy + 4), f(cx - 9), f(cy), f(cx - 7), f(cy - 4)), fill="#ff8c5a", **o)
+        for k in (-3, 0, 3):
+            L.p("M%s %s Q%s %s %s %s" % (f(cx + k - 1.5), f(cy - 4.5), f(cx + k + 1.5), f(cy), f(cx + k - 1.5), f(cy + 4.5)), fill="none", stroke=WHITE, stroke_width=1, stroke_linecap="round")
+    elif kind == 8:  # Shrimp: a coral curl with a tail
+        d = "M%s %s A5 5 0 1 1 %s %s" % (f(cx - 4), f(cy - 2), f(cx + 1), f(cy + 5))
+        L.p(d, fill="none", stroke=INK, stroke_width=5.6, stroke_linecap="round")
+        L.p(d, fill="none", stroke="#ff8f6b", stroke_width=4, stroke_linecap="round")
+        for a in (200, 250, 300, 350, 40):
+            t = math.radians(a)
+            L.l(cx + 0.5 + 3.2 * math.cos(t), cy + 0.5 + 3.2 * math.sin(t), cx + 0.5 + 6.4 * math.cos(t), cy + 0.5 + 6.4 * math.sin(t), stroke="#e0603f", stroke_width=0.6)
+        L.poly([(cx - 4, cy - 2), (cx - 7.5, cy - 6), (cx - 3, cy - 6.5)], fill=GRILL_RED, **o)
+        L.c(cx + 1.5, cy + 4.2, 0.8, fill=INK)
+    elif kind == 9:  # not licensed: a padlock
+        icon_lock(L, cx, cy + 1, 13)
+
+
+# ---------------------------------------------------------------------------
+# Title screen scenery: sky, a street per city, the mentor's truck.
+
+# Per city: pavement, pavement joints, road, road detail.
+STREET = [
+    ("#e8d6b0", "#c9b48a", "#8d8a86", "#7a7772"),  # Aisenfelde: cobbles
+    ("#c46a4e", "#e9c2a8", "#6e6a70", "#5e5a60"),  # Bradfield: brick paving, asphalt
+    ("#ddd5c6", "#b9ae9a", "#6f6674", "#5f5664"),  # St.Chauvalis: stone slabs
+    ("#b58a5a", "#8f6a42", "#8a7258", "#7a6248"),  # Chillwood: boardwalk, dirt road
+    ("#b98a5e", "#8a5e3a", "#5f7088", "#52627a"),  # Hernovah: pier planks
+    ("#b7b2a8", "#8f8a80", "#7d7870", "#6d6860"),  # Chalestone: flagstones
+    ("#f4f7fb", "#c9d6e6", "#7d8796", "#e8eef6"),  # Hygenstad: snow
+    ("#e2905e", "#f3c29c", "#807068", "#706058"),  # Monteverdio: terracotta tiles
+    ("#7cc46a", "#5fa84a", "#c9b89a", "#b5a584"),  # Richshire: grass verge, gravel
+]
+
+
+def draw_intro_sky(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0, 0, 180, 320, fill=L.lin([(0, "#5fb7e6"), (0.55, "#a9def5"), (1, "#e8f7fc")], 0, 0, 0, 320))
+    for cx, cy, k in ((28, 96, 1.0), (150, 70, 1.3), (100, 130, 0.8), (16, 180, 0.9), (160, 200, 1.1)):
+        for dx, dy, r in ((-8, 2, 6), (0, -2, 8), (9, 1, 6.5), (16, 3, 4.5)):
+            L.c(cx + dx * k, cy + dy * k, r * k, fill=WHITE, opacity=0.85)
+        L.r(cx - 12 * k, cy + 2 * k, 32 * k, 5 * k, rx=2.5 * k, fill=WHITE, opacity=0.85)
+
+
+def draw_intro_ground(svg, city, x0):
+    pave, joint, road, detail = STREET[city]
+    L = Local(svg, x0, 0, clamp=(180, 64))
+    L.r(0, 0, 180, 22, fill=pave)
+    if city in (3, 4):  # planks
+        for x in range(0, 181, 12):
+            L.l(x, 0, x, 21, stroke=joint, stroke_width=0.8)
+        L.l(0, 7, 180, 7, stroke=joint, stroke_width=0.6, opacity=0.6)
+        L.l(0, 14, 180, 14, stroke=joint, stroke_width=0.6, opacity=0.6)
+    elif city == 8:  # grass tufts
+        for x in range(4, 180, 9):
+            L.p("M%s 16 L%s 11 L%s 16 L%s 12 L%s 16" % (f(x), f(x + 1), f(x + 2), f(x + 3), f(x + 4)), fill="none", stroke=joint, stroke_width=0.8)
+    elif city == 6:  # drifts
+        for x in range(0, 180, 30):
+            L.e(x + 12, 18, 14, 4, fill=joint, opacity=0.6)
+    else:  # paving in rows
+        for row in range(3):
+            y = row * 7
+            L.l(0, y + 7, 180, y + 7, stroke=joint, stroke_width=0.7)
+            off = 0 if row % 2 == 0 else 7
+            for x in range(off, 181, 14):
+                L.l(x, y, x, y + 7, stroke=joint, stroke_width=0.7)
+    # Kerb and road.
+    L.r(0, 21, 180, 3, fill=shade(pave, 0.75))
+    L.r(0, 24, 180, 40, fill=road)
+    L.r(0, 24, 180, 1.5, fill=shade(road, 0.8))
+    if city == 6:
+        for x in range(0, 180, 22):
+            L.e(x + 8, 60, 12, 3, fill=detail, opacity=0.8)
+    elif city in (0, 2, 5):  # cobbles near the edges, calm in the middle for the message
+        for row, y in enumerate((28, 56, 61)):
+            for x in range(-4 + (row % 2) * 5, 180, 10):
+                L.r(x, y, 8, 3.6, rx=1.5, fill=detail)
+    elif city in (3, 8):
+        for x in range(3, 180, 13):
+            L.c(x, 58 + (x % 3), 0.9, fill=detail)
+            L.c(x + 6, 29 + (x % 2), 0.7, fill=detail)
+    else:
+        for x in range(6, 180, 30):
+            L.r(x, 59, 16, 2, rx=1, fill=detail)
+
+
+def house(L, x, w, h, base, wall, roof, trim, kind, city):
+    """One facade standing on `base`, `w` wide and `h` tall to the eaves, roof above."""
+    top = base - h
+    o = dict(stroke=INK, stroke_width=1, stroke_linejoin="round")
+    L.r(x, top, w, h, fill=wall, **o)
+    if kind == "timber":
+        for bx in (x + 2, x + w / 2, x + w - 2):
+            L.l(bx, top, bx, base, stroke=WOOD_DARK, stroke_width=2)
+        for by in (top + h * 0.38, top + h * 0.72):
+            L.l(x, by, x + w, by, stroke=WOOD_DARK, stroke_width=2)
+        L.l(x + 2, top + h * 0.38, x + w / 2, top + 2, stroke=WOOD_DARK, stroke_width=1.6)
+        L.l(x + w - 2, top + h * 0.38, x + w / 2, top + 2, stroke=WOOD_DARK, stroke_width=1.6)
+    if kind == "brick":
+        for y in range(int(top) + 4, int(base), 5):
+            L.l(x + 1, y, x + w - 1, y, stroke=shade(wall, 0.8), stroke_width=0.6)
+    if kind == "stone":
+        for y in range(int(top) + 6, int(base), 7):
+            L.l(x + 1, y, x + w - 1, y, stroke=shade(wall, 0.82), stroke_width=0.7)
+            for bx in range(int(x) + (3 if (y // 7) % 2 else 8), int(x + w) - 1, 10):
+                L.l(bx, y - 7 + 0.5, bx, y, stroke=shade(wall, 0.82), stroke_width=0.7)
+    if kind == "log":
+        for y in range(int(top) + 3, int(base), 4):
+            L.l(x + 1, y, x + w - 1, y, stroke=shade(wall, 0.75), stroke_width=0.8)
+    # Roof.
+    if roof:
+        if kind in ("timber", "log", "snow", "thatch"):
+            L.poly([(x - 3, top), (x + w / 2, top - w * 0.45), (x + w + 3, top)], fill=roof, **o)
+            if kind == "snow":
+                L.p("M%s %s L%s %s L%s %s Q%s %s %s %s Q%s %s %s %s Z" % (
+                    f(x - 3), f(top), f(x + w / 2), f(top - w * 0.45), f(x + w + 3), f(top), f(x + w * 0.75), f(top - 4),
+                    f(x + w / 2), f(top - 1), f(x + w * 0.25), f(top - 4), f(x - 3), f(top)), fill=WHITE, **o)
+            if kind == "thatch":
+                for k in range(1, 5):
+                    L.l(x + w / 2 - k * w * 0.12, top - w * 0.45 + k * w * 0.09, x + w / 2 + k * w * 0.12, top - w * 0.45 + k * w * 0.09,
+                        stroke=shade(roof, 0.75), stroke_width=0.7)
+        elif kind == "flat":
+            L.r(x - 2, top - 4, w + 4, 4, fill=roof, **o)
+        else:
+            L.poly([(x - 2, top), (x + 4, top - 10), (x + w - 4, top - 10), (x + w + 2, top)], fill=roof, **o)
+    # Windows: two rows.
+    win = "#fff3c4" if city != 6 else "#ffe9a0"
+    cols = max(1, int(w // 14))
+    for row in (0, 1):
+        wy = top + 6 + row * h * 0.42
+        if wy + 9 > base - 12:
+            continue
+        for c in range(cols):
+            wx = x + (w - cols * 14) / 2 + c * 14 + 3.5
+            L.r(wx, wy, 7, 9, rx=1 if kind != "arch" else 3.5, fill=win, stroke=INK, stroke_width=0.8)
+            L.l(wx + 3.5, wy, wx + 3.5, wy + 9, stroke=INK, stroke_width=0.5)
+            if trim:
+                L.r(wx - 1, wy + 9, 9, 1.6, fill=trim)
+    # A door.
+    L.r(x + w / 2 - 4, base - 12, 8, 12, rx=3.5, fill=shade(wall, 0.55), stroke=INK, stroke_width=0.8)
+
+
+def draw_intro_building(svg, city, x0):
+    L = Local(svg, x0, 0, clamp=(180, 120))
+    B = 120  # ground line
+    if city == 0:  # Aisenfelde: timber-framed gables
+        for x, w, h, c in ((-6, 40, 54, "#f4e6c8"), (38, 34, 66, "#f7ecd6"), (108, 36, 60, "#f4e6c8"), (148, 40, 50, "#f7ecd6")):
+            house(L, x, w, h, B, c, "#a8432f", None, "timber", city)
+    elif city == 1:  # Bradfield: brick terraces with chimneys
+        for x, w, h in ((-4, 46, 58), (44, 40, 70), (100, 40, 64), (144, 42, 56)):
+            L.r(x + w - 12, B - h - 18, 6, 10, fill="#8e3f2c", stroke=INK, stroke_width=0.8)
+            house(L, x, w, h, B, "#b4523a", "#5c4a52", "#e9e1d0", "brick", city)
+    elif city == 2:  # St.Chauvalis: a cathedral front between houses
+        house(L, -6, 42, 52, B, "#e2d8c6", "#6f5a86", None, "plain", city)
+        house(L, 144, 42, 52, B, "#e2d8c6", "#6f5a86", None, "plain", city)
+        o = dict(stroke=INK, stroke_width=1, stroke_linejoin="round")
+        L.r(48, B - 78, 84, 78, fill="#d8ccb6", **o)
+        for tx in (48, 110):
+            L.r(tx, B - 100, 22, 100, fill="#cfc2aa", **o)
+            L.poly([(tx - 2, B - 100), (tx + 11, B - 118), (tx + 24, B - 100)], fill="#6f5a86", **o)
+            L.r(tx + 7, B - 90, 8, 14, rx=4, fill="#3f6fb0", stroke=INK, stroke_width=0.8)
+        L.poly([(70, B - 78), (90, B - 96), (110, B - 78)], fill="#6f5a86", **o)
+        L.c(90, B - 56, 12, fill="#2f6fb0", stroke=INK, stroke_width=1)
+        for k in range(8):
+            a = k * math.pi / 4
+            L.c(90 + 7 * math.cos(a), B - 56 + 7 * math.sin(a), 2.6, fill=(SUN if k % 2 else GRILL_RED))
+        L.c(90, B - 56, 3, fill=LEAF)
+        L.p("M80 %s L80 %s Q90 %s 100 %s L100 %s Z" % (f(B), f(B - 24), f(B - 36), f(B - 24), f(B)), fill="#5a3f6e", **o)
+    elif city == 3:  # Chillwood: pines and log cabins
+        for x, h, c in ((8, 90, "#3f7f5a"), (30, 70, "#4f9468"), (150, 96, "#3f7f5a"), (172, 76, "#4f9468"), (122, 64, "#4f9468")):
+            for k, (wdt, yy) in enumerate(((16, 0.0), (22, 0.33), (28, 0.62))):
+                L.poly([(x, B - h + yy * h - 6), (x - wdt / 2, B - h + yy * h + h * 0.36), (x + wdt / 2, B - h + yy * h + h * 0.36)], fill=c,
+                       stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+            L.r(x - 2, B - 8, 4, 8, fill=WOOD_DARK)
+        house(L, 40, 44, 40, B, "#a0643c", "#6b3e26", None, "log", city)
+        house(L, 96, 40, 34, B, "#b0744a", "#6b3e26", None, "log", city)
+    elif city == 4:  # Hernovah: the harbour, a lighthouse and sheds
+        L.r(0, B - 30, 180, 30, fill=SEA)
+        for y in (B - 24, B - 14):
+            L.p(" ".join("M%s %s Q%s %s %s %s" % (f(x), f(y), f(x + 5), f(y - 2), f(x + 10), f(y)) for x in range(0, 180, 10)), fill="none", stroke="#8fc0f2", stroke_width=0.8)
+        o = dict(stroke=INK, stroke_width=1, stroke_linejoin="round")
+        L.r(150, B - 96, 14, 72, fill=PAPER, **o)
+        for y in (B - 84, B - 60, B - 36):
+            L.r(150, y, 14, 8, fill=GRILL_RED)
+        L.r(150, B - 96, 14, 72, fill="none", **o)
+        L.r(147, B - 104, 20, 8, fill="#fff3a0", **o)
+        L.poly([(145, B - 104), (157, B - 116), (169, B - 104)], fill=GRILL_RED, **o)
+        L.p("M20 %s L56 %s L52 %s L24 %s Z" % (f(B - 30), f(B - 30), f(B - 22), f(B - 22)), fill=WOOD_DARK, **o)
+        L.l(38, B - 30, 38, B - 62, stroke=INK, stroke_width=1.2)
+        L.poly([(39, B - 60), (39, B - 34), (54, B - 34)], fill=PAPER, **o)
+        house(L, 66, 36, 40, B - 24, "#6f9fc8", "#3f5f88", None, "plain", city)
+        house(L, 104, 30, 34, B - 24, "#e8c66a", "#a0643c", None, "plain", city)
+        L.r(60, B - 24, 84, 24, fill="#8a5e3a", stroke=INK, stroke_width=1)
+        for x in range(66, 144, 10):
+            L.l(x, B - 24, x, B, stroke="#6b3e26", stroke_width=0.8)
+    elif city == 5:  # Chalestone: stone houses
+        for x, w, h, roof in ((-4, 44, 56, "#5f5a66"), (42, 44, 68, "#6f6a76"), (96, 40, 60, "#5f5a66"), (140, 44, 52, "#6f6a76")):
+            house(L, x, w, h, B, "#b1aba0", roof, None, "stone", city)
+    elif city == 6:  # Hygenstad: snowy gables at dusk
+        for x, w, h, c in ((-4, 40, 50, "#c94a3a"), (40, 36, 60, "#e8c66a"), (104, 38, 56, "#3f6fb0"), (146, 38, 46, "#c94a3a")):
+            house(L, x, w, h, B, c, "#5f4a40", None, "snow", city)
+        for x, y in ((20, 14), (70, 30), (130, 18), (170, 40), (96, 8)):
+            L.c(x, y, 1.4, fill=WHITE)
+    elif city == 7:  # Monteverdio: pastel houses, terracotta roofs, a palm
+        for x, w, h, c in ((-4, 42, 60, "#f7e1c0"), (40, 38, 72, "#f4c7b0"), (120, 34, 64, "#fff0d8"), (156, 34, 54, "#f4c7b0")):
+            house(L, x, w, h, B, c, "#d0663a", "#6fb04a", "plain", city)
+        L.p("M96 %s Q94 %s 100 %s" % (f(B), f(B - 40), f(B - 70)), fill="none", stroke=WOOD_DARK, stroke_width=3.5, stroke_linecap="round")
+        for a in (-160, -120, -60, -20, 20):
+            t = math.radians(a)
+            L.e(100 + 12 * math.cos(t), B - 70 + 7 * math.sin(t), 13, 3.5, rot=a, fill=LEAF, stroke=INK, stroke_width=0.7)
+    elif city == 8:  # Richshire: thatched cottages, hedges and an oak
+        L.p("M0 %s Q60 %s 120 %s Q160 %s 180 %s L180 %s L0 %s Z" % (f(B - 40), f(B - 60), f(B - 44), f(B - 36), f(B - 44), f(B), f(B)), fill="#8fd07a")
+        house(L, 8, 46, 40, B, "#f7ecd6", "#d9b45a", "#5fa84a", "thatch", city)
+        house(L, 122, 42, 36, B, "#f4e6c8", "#d9b45a", "#5fa84a", "thatch", city)
+        L.c(84, B - 62, 20, fill="#4f9a4a", stroke=INK, stroke_width=1)
+        L.c(72, B - 52, 12, fill="#5fa84a", stroke=INK, stroke_width=0.8)
+        L.r(81, B - 46, 6, 46, fill=WOOD_DARK, stroke=INK, stroke_width=0.8)
+        L.r(0, B - 10, 180, 10, rx=4, fill="#3f7f3a", stroke=INK, stroke_width=0.8)
+
+
+def draw_intro_fence(svg, city, x0):
+    L = Local(svg, x0, 0, clamp=(180, 16))
+    o = dict(stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    if city == 0:  # wooden pickets
+        L.r(0, 7, 180, 2.5, fill=WOOD_DARK, **o)
+        for x in range(2, 180, 8):
+            L.poly([(x, 16), (x, 5), (x + 2, 2.5), (x + 4, 5), (x + 4, 16)], fill="#c98a56", **o)
+    elif city == 1:  # a low brick wall
+        L.r(0, 6, 180, 10, fill="#a8452e", **o)
+        L.r(0, 4, 180, 3, fill="#8a8488", **o)
+        for y in (10, 13):
+            L.l(0, y, 180, y, stroke="#e9c2a8", stroke_width=0.5)
+        for x in range(0, 180, 8):
+            L.l(x + (4 if x % 16 else 0), 10, x + (4 if x % 16 else 0), 13, stroke="#e9c2a8", stroke_width=0.5)
+    elif city == 2:  # wrought-iron railings
+        L.r(0, 5, 180, 1.6, fill="#3a3040")
+        L.r(0, 13, 180, 1.6, fill="#3a3040")
+        for x in range(3, 180, 6):
+            L.l(x, 16, x, 3, stroke="#3a3040", stroke_width=1.1)
+            L.poly([(x - 1.4, 3.5), (x, 0.8), (x + 1.4, 3.5)], fill=SUN, stroke="#3a3040", stroke_width=0.5)
+    elif city == 3:  # split-rail logs
+        for x in range(6, 180, 28):
+            L.r(x, 2, 4, 14, rx=1, fill="#8a5a32", **o)
+        L.r(0, 5, 180, 3, rx=1.5, fill="#a0643c", **o)
+        L.r(0, 10, 180, 3, rx=1.5, fill="#a0643c", **o)
+    elif city == 4:  # bollards and rope
+        for x in range(8, 180, 30):
+            L.r(x - 3, 4, 6, 12, rx=2, fill="#3a4a66", **o)
+            L.r(x - 3.6, 3, 7.2, 2.5, rx=1, fill="#233a6b", **o)
+        for x in range(8, 172, 30):
+            L.p("M%s 7 Q%s 13 %s 7" % (f(x + 3), f(x + 15), f(x + 27)), fill="none", stroke="#c9a070", stroke_width=1.4)
+    elif city == 5:  # dry stone wall
+        L.r(0, 6, 180, 10, fill="#8f8a80", **o)
+        for row, y in enumerate((6, 11)):
+            for x in range(-4 + row * 5, 180, 10):
+                L.r(x + 0.6, y + 0.6, 8.8, 3.8, rx=1.5, fill="#b1aba0")
+    elif city == 6:  # snowy wooden fence
+        L.r(0, 8, 180, 2.5, fill="#7a5a42", **o)
+        for x in range(2, 180, 9):
+            L.r(x, 4, 4, 12, fill="#8a6a4e", **o)
+            L.e(x + 2, 4, 3, 1.6, fill=WHITE, **o)
+        L.r(0, 14, 180, 2, fill=WHITE)
+    elif city == 7:  # a white balustrade
+        L.r(0, 3, 180, 2.5, fill="#fff6e3", **o)
+        L.r(0, 13.5, 180, 2.5, fill="#fff6e3", **o)
+        for x in range(2, 180, 7):
+            L.p("M%s 5.5 Q%s 9.5 %s 13.5 L%s 13.5 Q%s 9.5 %s 5.5 Z" % (f(x + 1), f(x - 0.6), f(x + 1), f(x + 3), f(x + 4.6), f(x + 3)), fill="#f3e2b3", **o)
+    elif city == 8:  # a trimmed hedge
+        L.r(0, 4, 180, 12, rx=3, fill="#3f8f3a", **o)
+        for x in range(4, 180, 10):
+            L.c(x, 6, 3, fill="#4f9a4a")
+        L.r(0, 4, 180, 12, rx=3, fill="none", **o)
+
+
+def truck(L, x, y, sc=1.0, lights=False):
+    """The mentor's old food truck, facing left, its box from (x, y) 92 x 56 units at scale 1."""
+    def P(px, py):
+        return x + px * sc, y + py * sc
+
+    def R(px, py, w, h, **kw):
+        X, Y = P(px, py)
+        L.r(X, Y, w * sc, h * sc, **kw)
+
+    o = dict(stroke=INK, stroke_width=1, stroke_linejoin="round")
+    # Roof sign with a skewer on it.
+    R(40, 1, 36, 10, rx=2, fill=PAPER, **o)
+    X, Y = P(43, 6)
+    L.l(X, Y, X + 30 * sc, Y, stroke=WOOD_DARK, stroke_width=1.2 * sc, stroke_linecap="round")
+    for k, col in enumerate(("#8a4a2c", GRILL_RED, CREAM, "#b58ac9")):
+        L.c(X + (8 + k * 5.5) * sc, Y, 2.2 * sc, fill=col, stroke=INK, stroke_width=0.6)
+    R(46, 10, 3, 4, fill=STEEL, **o)
+    R(68, 10, 3, 4, fill=STEEL, **o)
+    # Body and cab.
+    X, Y = P(4, 14)
+    L.p(pts(0, 0, "M%s %s L%s %s Q%s %s %s %s L%s %s L%s %s L%s %s Q%s %s %s %s Z" % (
+        f(X + 2 * sc), f(Y + 34 * sc), f(X + 2 * sc), f(Y + 14 * sc), f(X + 2 * sc), f(Y + 2 * sc), f(X + 12 * sc), f(Y),
+        f(X + 80 * sc), f(Y), f(X + 84 * sc), f(Y + 4 * sc), f(X + 84 * sc), f(Y + 34 * sc), f(X + 84 * sc), f(Y + 36 * sc), f(X + 80 * sc), f(Y + 36 * sc))),
+        fill="#fff0cf", **o)
+    R(6, 40, 82, 6, fill=EMBER, **o)
+    R(6, 44, 82, 2, fill="#c95a1e")
+    # Cab window.
+    X, Y = P(8, 18)
+    L.p("M%s %s Q%s %s %s %s L%s %s L%s %s Z" % (f(X), f(Y + 12 * sc), f(X), f(Y), f(X + 8 * sc), f(Y), f(X + 16 * sc), f(Y), f(X + 16 * sc), f(Y + 12 * sc)),
+        fill="#bfe8f7", **o)
+    L.l(X + 3 * sc, Y + 9 * sc, X + 7 * sc, Y + 3 * sc, stroke=WHITE, stroke_width=1.2 * sc, stroke_linecap="round")
+    # Serving hatch with a striped awning.
+    R(30, 19, 50, 17, rx=1, fill="#3d3147", **o)
+    R(33, 30, 44, 6, fill=WOOD, **o)
+    X, Y = P(28, 14)
+    for k in range(7):
+        L.poly([(X + k * 7.7 * sc, Y), (X + (k + 1) * 7.7 * sc, Y), (X + (k + 1) * 7.7 * sc - 1.2 * sc, Y + 7 * sc), (X + k * 7.7 * sc - 1.2 * sc, Y + 7 * sc)],
+               fill=(GRILL_RED if k % 2 == 0 else WHITE))
+        L.c(X + (k + 0.5) * 7.7 * sc - 0.6 * sc, Y + 7 * sc, 3.85 * sc, fill=(GRILL_RED if k % 2 == 0 else WHITE))
+    L.r(X - 1.2 * sc, Y - 1 * sc, 55 * sc, 2 * sc, rx=1, fill=GRILL_RED, **o)
+    if lights:
+        for k in range(5):
+            L.c(X + (4 + k * 11) * sc, Y + 12 * sc, 1.2 * sc, fill=SUN)
+    # A little lamp and the grill smoke.
+    X, Y = P(84, 30)
+    L.r(X, Y, 3 * sc, 5 * sc, fill=SUN, **o)
+    # Wheels.
+    for wx in (20, 70):
+        X, Y = P(wx, 48)
+        L.c(X, Y, 7.5 * sc, fill="#2b2230")
+        L.c(X, Y, 4 * sc, fill=STEEL, stroke=INK, stroke_width=0.8)
+        L.c(X, Y, 1.4 * sc, fill=INK)
+    X, Y = P(2, 40)
+    L.r(X, Y, 5 * sc, 4 * sc, rx=1, fill=STEEL, **o)
+
+
+def draw_intro_vehicle(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.e(46, 55, 42, 2.2, fill=INK, opacity=0.25)
+    truck(L, 0, 0)
+
+
+def draw_intro_title(svg, i, x0):
+    cx = x0 + 75
+    letters(svg, "SKEWER", cx, 4, 2.55, 2.6, SUN, outline_w=5.2, gap=1.5, slant=0.08, shade=WOOD_DARK)
+    letters(svg, "ROAD", cx, 23, 3.1, 3.1, EMBER, outline_w=6.0, gap=1.4, slant=0.08, shade=WOOD_DARK)
+
+
+def skewer_row(L, x1, x2, y, foods, r):
+    """A level stick from x1 (handle) to x2 (tip) with the foods packed near the tip."""
+    L.l(x1, y, x2, y, stroke=INK, stroke_width=2.4, stroke_linecap="round")
+    L.l(x1, y, x2, y, stroke="#d9a66b", stroke_width=1.2, stroke_linecap="round")
+    L.poly([(x2 + 1, y - 1.2), (x2 + 4, y), (x2 + 1, y + 1.2)], fill="#d9a66b", stroke=INK, stroke_width=0.6)
+    step = 2 * r + 2.5
+    start = x2 - 5 - r - step * (len(foods) - 1)
+    for k, name in enumerate(foods):
+        FOOD_DRAW[name](L.svg, L.ox + start + k * step, L.oy + y, r)
+
+
+def draw_intro_skewer(svg, i, x0):
+    L = Local(svg, x0, 0)
+    skewer_row(L, 6, 112, 11, ["meat", "paprika", "sausage", "mushroom", "onion", "shrimp"], 5.5)
+
+
+def draw_intro_message(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(1, 1, 110, 12, rx=6, fill=INK, opacity=0.45)
+    label(L, "TOUCH TO START", 56, 7, 1.3, fill=WHITE, weight=1.2)
+
+
+# ---------------------------------------------------------------------------
+# The load panel: a phone that slides up over the title, with a save tab and a settings tab.
+
+SCREEN = "#33416e"
+SCREEN_DARK = "#24305a"
+SCREEN_LIGHT = "#4a5a90"
+
+
+def draw_load_phone(svg, i, x0):
+    L = Local(svg, x0, 0)
+    # Body (centre at (54, 84)); the screen spans cx - 48 to cx + 48, cy - 74 to cy + 76.
+    L.r(0.5, 0.5, 107, 187, rx=13, fill="#2e2638", stroke=INK, stroke_width=1)
+    L.r(2, 2, 104, 184, rx=12, fill="none", stroke="#5a4a66", stroke_width=1)
+    L.r(3, 3.5, 102, 1, fill="#6a5a78")
+    L.r(44, 5, 20, 2, rx=1, fill="#141018")
+    L.c(70, 6, 1.3, fill="#141018")
+    L.r(6, 10, 96, 150, rx=3, fill=L.lin([(0, SCREEN_LIGHT), (1, SCREEN)], 0, 10, 0, 160))
+    # Status band for the date, and a battery and signal on its right.
+    L.r(6, 10, 96, 14, rx=3, fill=SCREEN_DARK)
+    L.r(6, 20, 96, 4, fill=SCREEN_DARK)
+    L.r(88, 14.5, 9, 5, rx=1, fill="none", stroke=WHITE, stroke_width=0.8)
+    L.r(89.2, 15.7, 5.5, 2.6, fill=LEAF)
+    L.r(97, 16, 1, 2, fill=WHITE)
+    for k in range(3):
+        L.r(78 + k * 2.6, 19 - k * 1.6, 1.6, 1 + k * 1.6, fill=WHITE)
+    # Tab bar at the bottom of the screen.
+    L.r(6, 132, 96, 28, fill=SCREEN_DARK)
+    L.r(6, 132, 96, 1, fill="#5a6aa0")
+    L.r(6, 10, 96, 150, rx=3, fill="none", stroke=INK, stroke_width=1)
+    # Home button.
+    L.r(40, 166, 28, 16, rx=8, fill="#3d3147", stroke=INK, stroke_width=1)
+    L.r(42, 167.5, 24, 1, rx=0.5, fill="#6a5a78")
+    L.r(48, 172, 12, 4, rx=2, fill="none", stroke="#a99ab8", stroke_width=1)
+
+
+def draw_load_layout(svg, i, x0):
+    L = Local(svg, x0, 0)
+    # The card (cy - 48 to cy + 26).
+    panel(L, 2, 10, 92, 74, SCREEN_LIGHT, rx=4)
+    if i == 0:
+        L.r(10, 16, 76, 48, rx=4, fill=SCREEN_DARK, stroke="#8a9ad0", stroke_width=1, stroke_dasharray="3 2")
+        # An empty silhouette where a player would stand.
+        L.c(48, 32, 8, fill="#5a6aa0")
+        L.p(pts(0, 0, "M34 60 Q34 44 48 44 Q62 44 62 60 Z"), fill="#5a6aa0")
+        L.c(66, 24, 6, fill=LEAF, stroke=INK, stroke_width=0.8)
+        icon_plus_minus(L, 66, 24, 7, True)
+        label(L, "NO SAVE DATA", 48, 74, 1.0, fill=CREAM, weight=1.0)
+    else:
+        # Portrait slot (the portrait stands at cx + 2, cy + 2).
+        L.r(9, 13, 42, 51, rx=2, fill=SCREEN_DARK, stroke=INK, stroke_width=0.8)
+        # Info box: gender icon, city icon, money with a coin.
+        L.r(53, 13, 39, 51, rx=2, fill=SCREEN_DARK, stroke=INK, stroke_width=0.8)
+        penguin(svg, x0 + 72.5, 22.5, 6, mood="smile", feet=False, flippers=False)
+        L.l(55, 31, 90, 31, stroke="#5a6aa0", stroke_width=0.8)
+        L.l(55, 50, 90, 50, stroke="#5a6aa0", stroke_width=0.8)
+        icon_coin(L, 82, 54.5, 8)
+        # Name plate (the name is centred at cx, cy + 13).
+        L.r(8, 68, 80, 14, rx=3, fill=SCREEN_DARK, stroke=INK, stroke_width=0.8)
+        L.r(10, 69.5, 76, 1, fill="#5a6aa0")
+
+
+def draw_load_btn_new_game(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 79, 17, LEAF, i == 1)
+    icon_plus_minus(L, 10, 8 + dy, 8, True)
+    label(L, "NEW GAME", 43, 8 + dy, 1.25)
+
+
+def draw_load_btn_load(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 66.5, 17, SEA, i == 1)
+    L.poly([(8, 4 + dy), (15, 8 + dy), (8, 12 + dy)], fill=WHITE, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    label(L, "LOAD", 39, 8 + dy, 1.3)
+
+
+def draw_load_btn_delete(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 1.5, 0.5, 18, 17, GRILL_RED, i == 1)
+    icon_trash(L, 10.5, 8.5 + dy, 11)
+
+
+def draw_load_portrait(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0.5, 0.5, 35, 43, rx=1.5, fill=L.lin([(0, "#bfe8f7"), (1, SKY)], 0, 0, 0, 44))
+    k = 36 / 64
+    svg.group("translate(%s 3) scale(%s)" % (f(x0), f(k)))
+    bust(svg, 0, 0, PLAYER_LOOKS[i])
+    svg.end()
+    L.r(0.5, 0.5, 35, 43, rx=1.5, fill="none", stroke=INK, stroke_width=1)
+
+
+def draw_load_icon_gender(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.c(5, 5, 4.6, fill=WHITE, stroke=INK, stroke_width=0.8)
+    icon_gender(L, 5, 5, 7.5, i == 1, SEA if i == 0 else "#e0607e")
+
+
+def draw_load_icon_position(svg, i, x0):
+    icon_city(Local(svg, x0, 0), i, 0, 0, 16)
+
+
+def draw_load_tab(svg, i, x0):
+    L = Local(svg, x0, 0)
+    x = 0 if i < 2 else 2
+    active = i in (0, 2)
+    fill = CREAM if active else "#3d4a7a"
+    L.p(pts(x0 + x, 0, "M0.5 24 L0.5 4 Q0.5 1 3.5 1 L30.5 1 Q33.5 1 33.5 4 L33.5 24 Z"), fill=fill, stroke=INK, stroke_width=1)
+    if active:
+        L.r(x + 3, 2, 28, 1, fill=WHITE)
+    colour = WOOD_DARK if active else "#8a9ad0"
+    if i < 2:
+        icon_card(L, x + 17, 12.5, 15, colour if active else "#8a9ad0")
+    else:
+        icon_gear(L, x + 17, 12.5, 14, colour if active else "#8a9ad0")
+    if active:
+        L.r(x + 9, 20.5, 16, 1.5, rx=0.75, fill=EMBER)
+
+
+def draw_load_btn_exit(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 2, 1, 20, 21, GRILL_RED, i == 1, rx=5)
+    icon_power(L, 12, 10.5 + dy, 12)
+
+
+def draw_setting_gauge_shadow(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(1, 1, 94, 70, rx=5, fill=SCREEN_DARK, opacity=0.75)
+    L.r(1, 1, 94, 70, rx=5, fill="none", stroke="#5a6aa0", stroke_width=0.8)
+    for y in (5, 25):
+        L.r(4, y, 88, 20, rx=3, fill=SCREEN, opacity=0.9)
+    L.l(8, 47.5, 88, 47.5, stroke="#5a6aa0", stroke_width=0.8, stroke_dasharray="2 2")
+
+
+def draw_setting_icon_volume(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.c(8, 8, 7.4, fill=SUN, stroke=INK, stroke_width=0.8)
+    L.r(4, 2, 8, 1, rx=0.5, fill="#ffe89a")
+    if i == 0:
+        icon_note(L, 7.6, 8.2, 10, WHITE)
+    else:
+        icon_speaker(L, 8.4, 8, 10, WHITE)
+
+
+def draw_setting_gauge_base(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0.5, 0.5, 58, 11, rx=3, fill="#1a2244", stroke=INK, stroke_width=1)
+    for k in range(5):
+        L.r(10.5 + 8 * k, 1.5, 6, 9, rx=1, fill="#2e3a66", stroke="#46568a", stroke_width=0.6)
+
+
+def draw_setting_gauge_btn(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 9, 11, SKY if i < 2 else SUN, i % 2 == 1, rx=2.5)
+    icon_plus_minus(L, 5, 5 + dy, 6.5, i >= 2)
+
+
+def draw_setting_gauge_cell(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0.5, 0.5, 6, 9, rx=1, fill=LEAF, stroke=INK, stroke_width=0.6)
+    L.r(1.5, 1.4, 4, 1.4, rx=0.5, fill="#a6e08e")
+    L.r(1, 7, 5, 2, fill="#4a8a3a")
+
+
+def draw_setting_btn_long(svg, i, x0):
+    L = Local(svg, x0, 0)
+    dy = button(L, 0.5, 0.5, 79, 15, SKY, i == 1)
+    # A speech bubble: the developer's page.
+    L.r(4.5, 3 + dy, 11, 7.5, rx=2.5, fill=WHITE, stroke=INK, stroke_width=0.7)
+    L.poly([(7, 10 + dy), (7, 13 + dy), (10, 10 + dy)], fill=WHITE, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+    L.c(10, 6.7 + dy, 1.8, fill=PENGUIN)
+    label(L, "@TARROWMERE", 47, 7 + dy, 0.95, weight=0.95, gap=1.45)
+
+
+def draw_popup(L, w, h, icon):
+    panel(L, 0.5, 0.5, w - 1, h - 1, PAPER, rx=5, edge="#c9b48a", light=WHITE)
+    L.r(0.5, 0.5, w - 1, h - 1, rx=5, fill="none", stroke=INK, stroke_width=1)
+    L.c(w / 2, 11, 8, fill=EMBER, stroke=INK, stroke_width=1)
+    L.r(w / 2 - 4.5, 4.5, 9, 1, rx=0.5, fill="#ffb07e")
+    icon(L, w / 2, 11)
+    L.l(12, 50.5, w - 12, 50.5, stroke="#e0cfa8", stroke_width=0.8)
+
+
+def draw_popup_exit(svg, i, x0):
+    draw_popup(Local(svg, x0, 0), 96, 76, lambda L, x, y: icon_power(L, x, y, 10))
+
+
+def draw_popup_delete(svg, i, x0):
+    draw_popup(Local(svg, x0, 0), 128, 76, lambda L, x, y: icon_trash(L, x, y + 0.5, 10))
+
+
+def draw_yes_no(svg, i, x0, w):
+    L = Local(svg, x0, 0)
+    yes = i < 2
+    x = 0.5 if yes else 1.5
+    dy = button(L, x, 0.5, w - 2, 15, LEAF if yes else GRILL_RED, i % 2 == 1)
+    if yes:
+        icon_check(L, x + (w - 2) / 2, 7 + dy, 10)
+    else:
+        icon_cross(L, x + (w - 2) / 2, 7 + dy, 10)
+
+
+# ---------------------------------------------------------------------------
+# New game: a backdrop with a top bar, the preview, gender buttons and the keyboard.
+
+KEY_FACE = PAPER
+KEY_LIP = "#d9c7a3"
+
+
+def draw_new_game_top_bar(svg, i, x0):
+    L = Local(svg, x0, 0)
+    # Backdrop below the bar, so the screen never shows bare clear colour.
+    L.r(0, 0, 180, 320, fill=L.lin([(0, "#4a3a5c"), (1, "#2e2440")], 0, 58, 0, 320))
+    for y in range(70, 320, 24):
+        for x in range(-6 + (y // 24 % 2) * 12, 180, 24):
+            L.c(x, y, 1.2, fill="#5a4a6e")
+    # The bar itself: warm stripes and a scalloped lower edge.
+    L.r(0, 0, 180, 56, fill=SUN)
+    for x in range(-20, 180, 16):
+        L.poly([(x, 0), (x + 8, 0), (x + 8 + 20, 56), (x + 20, 56)], fill="#ffd866")
+    for x in range(0, 180, 10):
+        L.c(x + 5, 56, 5, fill=SUN)
+    L.p(" ".join("M%s 56 A5 5 0 0 0 %s 56" % (f(x), f(x + 10)) for x in range(0, 180, 10)), fill="none", stroke="#e0a020", stroke_width=1)
+    label(L, "NEW GAME", 105, 12, 1.15, fill=WHITE, weight=1.15)
+    # Tarrowmere peeks in from the right.
+    penguin(svg, x0 + 147, 39, 9.5, mood="happy", wave=True, feet=False)
+
+
+def draw_new_game_preview(svg, i, x0):
+    L = Local(svg, x0, 0)
+    L.r(0.5, 0.5, 27, 43, rx=3, fill=L.lin([(0, "#bfe8f7"), (1, SKY)], 0, 0, 0, 38))
+    L.c(8, 9, 3, fill=WHITE, opacity=0.8)
+    L.c(12, 8, 3.5, fill=WHITE, opacity=0.8)
+    L.r(1, 36, 26, 7.5, fill="#7cc46a")
+    L.r(1, 36, 26, 1.2, fill="#5fa84a")
+    L.e(14, 38.2, 7, 1.6, fill=INK, opacity=0.25)
+    L.r(0.5, 0.5, 27, 43, rx=3, fill="none", stroke=INK, stroke_width=1)
+    L.r(2, 2, 24, 40, rx=2, fill="none", stroke=WHITE, stroke_width=0.8, opacity=0.8)
+
+
+def walker(L, x, look, phase, female):
+    """A small walking player, 20 x 32 with the feet at (x + 10, 32); phase 0 to 3."""
+    skin = SKIN["light"]
+    hair = look["hair_color"]
+    bob = (0, -1, 0, -1)[phase]
+    swing = (2.5, 0, -2.5, 0)[phase]
+    o = dict(stroke=INK, stroke_width=0.8, stroke_linejoin="round", stroke_linecap="round")
+    cx = x + 10
+    # Legs.
+    for side, off in ((-1, swing), (1, -swing)):
+        lx = cx + side * 2.2
+        L.p("M%s %s L%s %s" % (f(lx), f(24 + bob), f(lx + off * 0.6), f(30.2)), fill="none", stroke=INK, stroke_width=3.6, stroke_linecap="round")
+        L.p("M%s %s L%s %s" % (f(lx), f(24 + bob), f(lx + off * 0.6), f(30.2)), fill="none", stroke="#3f5f9a", stroke_width=2.2, stroke_linecap="round")
+        L.e(lx + off * 0.6 + 0.8, 30.9, 2.1, 1.2, fill=WOOD_DARK, stroke=INK, stroke_width=0.6)
+    # Back arm, body, front arm.
+    L.p("M%s %s L%s %s" % (f(cx + 4.6), f(15.5 + bob), f(cx + 5.6 - swing * 0.6), f(21.5 + bob)), fill="none", stroke=INK, stroke_width=3.2, stroke_linecap="round")
+    L.p("M%s %s L%s %s" % (f(cx + 4.6), f(15.5 + bob), f(cx + 5.6 - swing * 0.6), f(21.5 + bob)), fill="none", stroke=EMBER, stroke_width=1.8, stroke_linecap="round")
+    L.p(pts(0, bob, "M%s 14.5 Q%s 13.5 %s 13.5 Q%s 13.5 %s 14.5 L%s 25 L%s 25 Z" % (
+        f(cx - 5), f(cx - 4), f(cx), f(cx + 4), f(cx + 5), f(cx + 5.4), f(cx - 5.4))), fill=EMBER, **o)
+    L.p(pts(0, bob, "M%s 13.8 L%s 18 L%s 13.8 Z" % (f(cx - 1.6), f(cx), f(cx + 1.6))), fill=PAPER, stroke=INK, stroke_width=0.5)
+    L.l(cx, 18 + bob, cx, 25 + bob, stroke=INK, stroke_width=0.5)
+    L.p("M%s %s L%s %s" % (f(cx - 4.6), f(15.5 + bob), f(cx - 5.6 + swing * 0.6), f(21.5 + bob)), fill="none", stroke=INK, stroke_width=3.2, stroke_linecap="round")
+    L.p("M%s %s L%s %s" % (f(cx - 4.6), f(15.5 + bob), f(cx - 5.6 + swing * 0.6), f(21.5 + bob)), fill="none", stroke=EMBER, stroke_width=1.8, stroke_linecap="round")
+    L.c(cx - 5.6 + swing * 0.6, 22.3 + bob, 1.2, fill=skin, stroke=INK, stroke_width=0.5)
+    # Head.
+    hy = 9.6 + bob
+    if female:
+        L.p("M%s %s Q%s %s %s %s Q%s %s %s %s" % (f(cx + 4), f(hy - 2), f(cx + 9.5), f(hy), f(cx + 8), f(hy + 6), f(cx + 7), f(hy + 3), f(cx + 4), f(hy + 1)),
+            fill=hair, stroke=INK, stroke_width=0.7)
+    L.c(cx, hy, 6, fill=skin, stroke=INK, stroke_width=0.8)
+    if female:
+        L.p("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - 6), f(hy + 1), f(cx - 6.5), f(hy - 6.5), f(cx), f(hy - 6.3),
+                                                              f(cx + 6.5), f(hy - 6.5), f(cx + 6), f(hy + 1), f(cx + 2), f(hy - 4), f(cx - 6), f(hy + 1)), fill=hair, stroke=INK, stroke_width=0.7)
+        L.c(cx + 4.5, hy - 3.5, 1.1, fill=SUN, stroke=INK, stroke_width=0.4)
+    else:
+        L.p("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(cx - 6), f(hy + 0.5), f(cx - 6.5), f(hy - 6.5), f(cx), f(hy - 6.3),
+                                                                           f(cx + 3), f(hy - 8.5), f(cx + 4), f(hy - 5.8), f(cx + 6.5), f(hy - 4), f(cx + 6), f(hy + 0.5),
+                                                                           f(cx + 1), f(hy - 3.5), f(cx - 6), f(hy + 0.5)), fill=hair, stroke=INK, stroke_width=0.7)
+    for ex in (cx - 1.2, cx + 2.8):
+        L.e(ex, hy + 0.8, 0.75, 1.05, fill=INK)
+    L.p("M%s %s Q%s %s %s %s" % (f(cx - 0.2), f(hy + 3), f(cx + 0.9), f(hy + 4), f(cx + 2), f(hy + 3)), fill="none", stroke=INK, stroke_width=0.6, stroke_linecap="round")
+    L.e(cx - 3, hy + 2.6, 1.2, 0.7, fill=BLUSH, opacity=0.8)
+    L.e(cx + 4.8, hy + 2.6, 1.0, 0.7, fill=BLUSH, opacity=0.8)
+
+
+def draw_person_m(svg, i, x0):
+    walker(Local(svg, x0, 0), 0, PLAYER_LOOKS[0], i, False)
+
+
+def draw_person_f(svg, i, x0):
+    walker(Local(svg, x0, 0), 0, PLAYER_LOOKS[1], i, True)
+
+
+def draw_new_game_gender(svg, i, x0):
+    L = Local(svg, x0, 0)
+    if i == 2:
+        # The selection mark: a bright ring round the chosen button and a check badge.
+        L.r(0.8, 0.8, 22.4, 30.4, rx=4, fill="none", stroke=INK, stroke_width=2.6)
+        L.r(0.8, 0.8, 22.4, 30.4, rx=4, fill="none", stroke=WHITE, stroke_width=1.4)
+        L.c(19.5, 4.5, 4, fill=LEAF, stroke=INK, stroke_width=0.8)
+        icon_check(L, 19.5, 4.6, 5, outline=None)
+        return
+    colour = SEA if i == 0 else "#e0607e"
+    button(L, 1.5, 1.5, 21, 29, colour, False, rx=3.5)
+    L.c(12, 13, 7.4, fill=WHITE, opacity=0.25)
+    icon_gender(L, 12, 13, 12, i == 1, WHITE)
+    L.r(6, 23, 12, 2.4, rx=1.2, fill=shade(colour, 0.72))
+
+
+# Keys: (label id, x, y, w) in screen units; rows as laid out on the new-game screen.
+KEYBOARD_X, KEYBOARD_Y = 8, 58
+
+
+def letter_keys():
+    for i in range(26):
+        if i < 21:
+            yield i, 10 + 20 * (i % 7), 74 + 20 * (i // 7)
+        else:
+            yield i, 30 + 20 * (i - 21), 134
+
+
+SHIFT_SHAPE = [(0, 0), (18, 0), (18, 20), (28, 20), (28, 38), (0, 38)]
+BACK_SHAPE = [(10, 0), (28, 0), (28, 38), (0, 38), (0, 20), (10, 20)]
+
+
+def keycap(L, pts_, fill):
+    """A key face with a lip, for a polygon outline in local units."""
+    L.poly(pts_, fill=shade(fill, 0.78), stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    top = min(y for _, y in pts_)
+    face = [(x + (0.6 if x == min(p[0] for p in pts_) else -0.6 if x == max(p[0] for p in pts_) else 0),
+             y if y != max(p[1] for p in pts_) else y - 2.2) for x, y in pts_]
+    L.poly(face, fill=fill, stroke=None)
+    xs = sorted(x for x, y in pts_ if y == top)
+    L.r(xs[0] + 2, top + 1, xs[-1] - xs[0] - 4, 0.9, rx=0.45, fill=WHITE, opacity=0.9)
+
+
+def rect_pts(x, y, w, h):
+    return [(x, y), (x + w, y), (x + w, y + h), (x, y + h)]
+
+
+def draw_keyboard(svg, i, x0):
+    L = Local(svg, x0 - KEYBOARD_X, -KEYBOARD_Y)  # draw in screen coordinates
+    if i == 0:
+        L.r(KEYBOARD_X + 0.5, KEYBOARD_Y + 0.5, 143, 117, rx=5, fill="#5a4a6e", stroke=INK, stroke_width=1)
+        L.r(KEYBOARD_X + 3, KEYBOARD_Y + 1.5, 138, 1, fill="#7a6a8e")
+        # Name field: the name is written in white, centred at (80, 60).
+        L.r(KEYBOARD_X + 2, KEYBOARD_Y + 1.5, 140, 14, rx=3, fill="#241c2b", stroke=INK, stroke_width=0.8)
+        L.r(KEYBOARD_X + 4, KEYBOARD_Y + 13.2, 136, 0.8, fill="#5a4a6e")
+        L.r(KEYBOARD_X + 6, KEYBOARD_Y + 4.5, 6, 8, rx=1, fill="none", stroke="#7a6a8e", stroke_width=0.8)
+        L.l(KEYBOARD_X + 7.5, KEYBOARD_Y + 7, KEYBOARD_X + 10.5, KEYBOARD_Y + 7, stroke="#7a6a8e", stroke_width=0.7)
+        L.l(KEYBOARD_X + 7.5, KEYBOARD_Y + 9.5, KEYBOARD_X + 10.5, KEYBOARD_Y + 9.5, stroke="#7a6a8e", stroke_width=0.7)
+        for _, x, y in letter_keys():
+            keycap(L, rect_pts(x + 1, y + 1, 18, 18), KEY_FACE)
+        keycap(L, rect_pts(41, 155, 18, 18), KEY_FACE)
+        keycap(L, rect_pts(101, 155, 18, 18), KEY_FACE)
+        keycap(L, rect_pts(61, 155, 38, 18), KEY_FACE)
+        keycap(L, [(11 + x, 135 + y) for x, y in SHIFT_SHAPE], "#bfe3f5")
+        keycap(L, [(121 + x, 135 + y) for x, y in BACK_SHAPE], "#f7c6cf")
+        return
+    caps = i == 1
+    s = 1.35
+    for k, x, y in letter_keys():
+        ch = chr(ord("A" if caps else "a") + k)
+        gx = x + 10 - GLYPH_W * s / 2
+        # Capitals are centred; small letters share their baseline.
+        gy = y + 9 - GLYPH_H * s / 2 if caps else y + 9 - 4 * s
+        svg.path(glyph_path(ch, gx + L.ox, gy + L.oy, s), fill="none", stroke=INK, stroke_width=1.35, stroke_linecap="round", stroke_linejoin="round")
+    # "." and "'"
+    L.c(50, 167, 1.3, fill=INK)
+    L.p("M110 158.5 L109.4 162.5", fill="none", stroke=INK, stroke_width=1.6, stroke_linecap="round")
+    # Space: a bracket under the bar.
+    L.p("M70 161 L70 165 L90 165 L90 161", fill="none", stroke=INK, stroke_width=1.3, stroke_linecap="round", stroke_linejoin="round")
+    # Shift: an arrow, filled while capitals are on.
+    L.poly([(20, 139), (26, 145.5), (22.6, 145.5), (22.6, 150), (17.4, 150), (17.4, 145.5), (14, 145.5)],
+           fill=(INK if caps else "none"), stroke=INK, stroke_width=1.1, stroke_linejoin="round")
+    # Backspace: a tag shape with a cross.
+    L.poly([(129.5, 145), (133.5, 140.5), (143.5, 140.5), (143.5, 149.5), (133.5, 149.5)], fill="none", stroke=INK, stroke_width=1.1, stroke_linejoin="round")
+    L.p("M136 142.8 L140.5 147.2 M140.5 142.8 L136 147.2", fill="none", stroke=INK, stroke_width=1.1, stroke_linecap="round")
+
+
+def draw_new_game_selected(svg, i, x0):
+    L = Local(svg, x0, 0)
+    shape = [rect_pts(0, 0, 18, 18), rect_pts(0, 0, 38, 18), SHIFT_SHAPE, BACK_SHAPE][i]
+    L.poly(shape, fill=SUN, opacity=0.45)
+    inset = [(min(max(x, 0.8), 37.2), min(max(y, 0.8), 37.2)) for x, y in shape]
+    L.poly(inset, fill="none", stroke=EMBER, stroke_width=1.6, stroke_linejoin="round")
+
+
+def draw_new_game_button24(svg, i, x0):
+    L = Local(svg, x0, 0)
+    finish = i >= 2
+    dy = button(L, 0.5, 0.5, 23, 23, LEAF if finish else STEEL, i % 2 == 1, rx=5)
+    if finish:
+        icon_check(L, 12, 11 + dy, 13)
+    else:
+        d = "M%s %s Q%s %s %s %s Q%s %s %s %s" % (f(17), f(15 + dy), f(18), f(7 + dy), f(11), f(7 + dy), f(8), f(7 + dy), f(8), f(7 + dy))
+        L.p("M17 %s Q17.5 %s 12 %s L8.5 %s" % (f(15 + dy), f(7 + dy), f(7 + dy), f(7 + dy)), fill="none", stroke=INK, stroke_width=4.2, stroke_linecap="round")
+        L.p("M17 %s Q17.5 %s 12 %s L8.5 %s" % (f(15 + dy), f(7 + dy), f(7 + dy), f(7 + dy)), fill="none", stroke=WHITE, stroke_width=2.6, stroke_linecap="round")
+        L.poly([(4.5, 7 + dy), (10, 2.5 + dy), (10, 11.5 + dy)], fill=WHITE, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+
+
+# ---------------------------------------------------------------------------
 # Sprites.
 
 
@@ -1007,6 +2079,97 @@ def draw_penguin_portrait(svg, i, x0):
 SPRITES_LIST = [
     Sprite("sprSplashScreen", "front_end", "front_end", 1, 160, 240, (80, 120), draw_splash,
            ["the \"Skewer Road\" title over a sunset street, a loaded skewer under it and Tarrowmere waving"]),
+    Sprite("sprIntroSky", "front_end", "front_end", 1, 180, 320, (90, 0), draw_intro_sky,
+           ["a day sky, deep blue at the top to pale near the ground, with soft clouds; drawn at the top centre"]),
+    Sprite("sprIntroGround", "front_end", "front_end", 9, 180, 64, (90, 64), draw_intro_ground,
+           ["the pavement (0 to 22) and road of %s: %s" % (CITY_NAMES[k], d) for k, d in enumerate(
+               ["beige cobbles, grey cobbled road", "brick paving, asphalt", "stone slabs, dark cobbles", "a boardwalk and a dirt road",
+                "pier planks and a blue-grey quay", "flagstones and a stone road", "snow over pavement and road",
+                "terracotta tiles, warm asphalt", "a grass verge and a gravel road"])]),
+    Sprite("sprIntroBuilding", "front_end", "front_end", 9, 180, 120, (90, 120), draw_intro_building,
+           ["the street behind the truck in %s: %s" % (CITY_NAMES[k], d) for k, d in enumerate(
+               ["timber-framed gables", "brick terraces with chimneys", "a cathedral front with a rose window between two houses",
+                "pines and log cabins", "the harbour with a sailboat, sheds and a lighthouse", "grey stone houses",
+                "snow-roofed gables in falling snow", "pastel houses with terracotta roofs and a palm",
+                "thatched cottages, an oak and a hedge"])]),
+    Sprite("sprIntroVehicle", "front_end", "front_end", 1, 92, 56, (46, 56), draw_intro_vehicle,
+           ["the mentor's old food truck facing left: cream body, striped awning over the serving hatch, skewer sign on the roof"]),
+    Sprite("sprIntroFence", "front_end", "front_end", 9, 180, 16, (90, 16), draw_intro_fence,
+           ["the low fence in front of the pavement in %s: %s" % (CITY_NAMES[k], d) for k, d in enumerate(
+               ["wooden pickets", "a low brick wall", "wrought-iron railings with gilt tips", "split-rail logs", "bollards and rope",
+                "a dry stone wall", "a wooden fence with snow caps", "a white balustrade", "a trimmed hedge"])]),
+    Sprite("sprIntroTitle", "front_end", "front_end", 1, 150, 46, (75, 0), draw_intro_title,
+           ["the \"SKEWER ROAD\" logo in two lines, yellow and orange lettering with a dark outline"]),
+    Sprite("sprIntroSkewer", "front_end", "front_end", 1, 120, 22, (60, 0), draw_intro_skewer,
+           ["the emblem: a level skewer with meat, paprika, sausage, mushroom, onion and shrimp"]),
+    Sprite("sprIntroMessage", "front_end", "front_end", 1, 112, 14, (56, 7), draw_intro_message,
+           ["\"TOUCH TO START\" in white on a dim rounded band"]),
+    Sprite("sprLoadPhone", "front_end", "front_end", 1, 108, 188, (54, 84), draw_load_phone,
+           ["the phone: dark body, blue screen from (cx - 48, cy - 74) to (cx + 48, cy + 76) with a status band for the date, a tab bar at the bottom and the home button at cy + 82 to cy + 98"]),
+    Sprite("sprLoadLayout", "front_end", "front_end", 2, 96, 86, (48, 0), draw_load_layout,
+           ["no save: a dashed empty card with a grey silhouette, a green plus and \"NO SAVE DATA\"",
+            "save: a card with the portrait slot (left), an info box with a little mentor stamp, rows for the gender and city icons and the money with a coin, and a name plate at cy + 10 to cy + 24"]),
+    Sprite("sprLoadBtnNewGame", "front_end", "front_end", 2, 80, 18, (40, 0), draw_load_btn_new_game,
+           ["green \"NEW GAME\" button with a plus", "the same, pressed"]),
+    Sprite("sprLoadBtnLoad", "front_end", "front_end", 2, 68, 18, (68, 0), draw_load_btn_load,
+           ["blue \"LOAD\" button with a play arrow (its right edge is the origin)", "the same, pressed"]),
+    Sprite("sprLoadBtnDelete", "front_end", "front_end", 2, 20, 18, (0, 0), draw_load_btn_delete,
+           ["red button with a trash can", "the same, pressed"]),
+    Sprite("sprLoadPortrait", "front_end", "front_end", 2, 36, 44, (36, 44), draw_load_portrait,
+           ["the player, \"MALE\", on a sky card (origin at the bottom right)", "the player, \"FEMALE\""]),
+    Sprite("sprLoadIconGender", "front_end", "front_end", 2, 10, 10, (0, 10), draw_load_icon_gender,
+           ["blue male symbol on a white badge (origin at the bottom left)", "pink female symbol"]),
+    Sprite("sprLoadIconPosition", "front_end", "front_end", 9, 16, 16, (0, 16), draw_load_icon_position,
+           ["round badge of %s: %s (origin at the bottom left)" % (CITY_NAMES[k], d) for k, d in enumerate(
+               ["a timber-framed gable", "a brick wall", "a cathedral front", "a pine", "an anchor over the sea", "stacked stones",
+                "a snowflake", "a sun", "green hills and a tree"])]),
+    Sprite("sprLoadTab", "front_end", "front_end", 4, 36, 24, (0, 0), draw_load_tab,
+           ["save tab, active: cream with a save card icon (drawn in x 0 to 34)", "save tab, inactive: dim blue",
+            "settings tab, active: cream with a gear (drawn in x 2 to 36)", "settings tab, inactive"]),
+    Sprite("sprLoadBtnExit", "front_end", "front_end", 2, 24, 24, (0, 0), draw_load_btn_exit,
+           ["red button with a power symbol", "the same, pressed"]),
+    Sprite("sprIntroSettingGaugeShadow", "front_end", "front_end", 1, 96, 72, (48, 72), draw_setting_gauge_shadow,
+           ["the settings page backing: a dark rounded panel with two row plates for music and sound and a dashed line above the developer-page button (origin at the bottom centre, cy + 11)"]),
+    Sprite("sprIntroSettingIconVolume", "front_end", "front_end", 2, 16, 16, (0, 0), draw_setting_icon_volume,
+           ["music: a note on a yellow badge", "sound: a speaker on a yellow badge"]),
+    Sprite("sprIntroSettingGaugeBase", "front_end", "front_end", 1, 59, 12, (0, 0), draw_setting_gauge_base,
+           ["a dark trough with five empty cell slots at x 10 + 8 i; the buttons cover its ends"]),
+    Sprite("sprIntroSettingGaugeBtn", "front_end", "front_end", 4, 10, 12, (0, 0), draw_setting_gauge_btn,
+           ["down: blue minus", "down, pressed", "up: yellow plus", "up, pressed"]),
+    Sprite("sprIntroSettingGaugeCell", "front_end", "front_end", 1, 7, 10, (0, 0), draw_setting_gauge_cell,
+           ["one lit green volume cell"]),
+    Sprite("sprIntroSettingBtnLong", "front_end", "front_end", 2, 80, 16, (40, 0), draw_setting_btn_long,
+           ["sky-blue developer-page button: a speech bubble and \"@TARROWMERE\"", "the same, pressed"]),
+    Sprite("sprIntroPopUpExit", "front_end", "front_end", 1, 96, 76, (48, 38), draw_popup_exit,
+           ["light confirmation panel with an orange power badge on top; room for two dark text lines at cy - 14 and cy"]),
+    Sprite("sprIntroPopUpExitBtn", "front_end", "front_end", 4, 39, 16, (0, 0), lambda svg, i, x0: draw_yes_no(svg, i, x0, 39),
+           ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
+    Sprite("sprLoadPopUpDelete", "front_end", "front_end", 1, 128, 76, (64, 38), draw_popup_delete,
+           ["the wider light confirmation panel with an orange trash badge on top"]),
+    Sprite("sprLoadPopUpDeleteBtn", "front_end", "front_end", 4, 55, 16, (0, 0), lambda svg, i, x0: draw_yes_no(svg, i, x0, 55),
+           ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
+    Sprite("sprNewGameTopBar", "front_end", "front_end", 1, 180, 320, (0, 0), draw_new_game_top_bar,
+           ["the whole new-game backdrop: a striped yellow top bar (0 to 61, scalloped edge) with \"NEW GAME\" above the gender buttons and Tarrowmere waving on the right, and a dotted plum background below"]),
+    Sprite("sprNewGamePreview", "front_end", "front_end", 1, 28, 44, (0, 0), draw_new_game_preview,
+           ["a window on a sky with a strip of grass; the figure stands at (14, 38) inside it"]),
+    Sprite("sprNewGamePersonM", "front_end", "front_end", 4, 20, 32, (10, 32), draw_person_m,
+           ["the male player walking towards the viewer: frame %d of the walk cycle (%s)" % (k, d) for k, d in enumerate(
+               ["left foot forward", "passing, body up", "right foot forward", "passing, body up"])]),
+    Sprite("sprNewGamePersonF", "front_end", "front_end", 4, 20, 32, (10, 32), draw_person_f,
+           ["the female player (auburn ponytail) walking: frame %d of the walk cycle (%s)" % (k, d) for k, d in enumerate(
+               ["left foot forward", "passing, body up", "right foot forward", "passing, body up"])]),
+    Sprite("sprNewGameGender", "front_end", "front_end", 3, 24, 32, (0, 0), draw_new_game_gender,
+           ["Male: blue button with the male symbol", "Female: pink button with the female symbol",
+            "selection mark: a white ring round the button and a green check badge"]),
+    Sprite("sprNewGameKeyboard", "front_end", "front_end", 3, 144, 118, (0, 0), draw_keyboard,
+           ["the board: the dark name field (58 to 74 on screen) and blank cream key caps in the layout of the keyboard; Shift (blue) and Backspace (pink) are L-shaped",
+            "labels with capitals A to Z, \".\", \"'\", the space bracket, a filled Shift arrow and the Backspace sign",
+            "labels with small letters a to z, the same signs and an outlined Shift arrow"]),
+    Sprite("sprNewGameSelected", "front_end", "front_end", 4, 38, 38, (0, 0), draw_new_game_selected,
+           ["highlight of one key cap (18 x 18)", "highlight of the space bar (38 x 18)", "L-shaped highlight of Shift",
+            "L-shaped highlight of Backspace"]),
+    Sprite("sprNewGameButton24", "front_end", "front_end", 4, 24, 24, (0, 0), draw_new_game_button24,
+           ["Return: grey button with a curved back arrow", "Return, pressed", "Finish: green button with a check", "Finish, pressed"]),
     Sprite("sprMainDialogueBoxRight", "text", "text", 1, BOX_W, BOX_H, (BOX_W, BOX_H), draw_box_right,
            ["dark text strip along the bottom (full width, no side edges) with a plum name tag on the right, for the other speaker; drawn at (W, H)"]),
     Sprite("sprMainDialogueBoxLeft", "text", "text", 1, BOX_W, BOX_H, (0, BOX_H), draw_box_left,

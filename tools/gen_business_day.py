@@ -1,0 +1,969 @@
+#!/usr/bin/env python3
+"""Writes every business-day sprite of Skewer Road as SVG files.
+
+Run from anywhere: python3 tools/gen_business_day.py
+It rewrites assets/sprites/business_day/*.svg, the manifest business_day.ini and the
+sprite table business_day.md. The output is committed, so the game build never needs
+this script. Standard library only.
+
+Geometry notes (view units, y down, W the view width, H its height). The counter sits
+along the bottom: nine food boxes 17 apart standing on y = H, the board, bottles and
+grills standing on y = H - 39, trash can and packing box above them at y = H - 77.
+Behind it the street runs on the 2:1 diagonal (x + 1, y + 0.5): walkers use the lanes
+through (W/2, H - 69) and (W/2, H - 81), the queue stands on the line through
+(W/2 - 30, H - 108), and the truck's serving side runs parallel just behind the queue.
+"""
+
+import math
+import os
+import random
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+SPRITES = os.path.join(ROOT, "assets", "sprites")
+OUT_DIR = os.path.join(SPRITES, "business_day")
+
+# Base palette shared with the rest of the game.
+INK = "#2b2230"
+PAPER = "#fff6e3"
+WOOD = "#a0643c"
+WOOD_DARK = "#6b3e26"
+STEEL = "#8a94a6"
+EMBER = "#ff7a2e"
+GRILL_RED = "#d8432f"
+LEAF = "#5fa84a"
+SKY = "#8ed1f0"
+SEA = "#3b7dd8"
+SUN = "#ffcb3d"
+PLUM = "#7a4b8c"
+PINK = "#f59ab0"
+CREAM = "#f3e2b3"
+GREY = "#808080"
+WHITE = "#ffffff"
+
+# A few extra tones, used sparingly.
+WOOD_LIGHT = "#c98a5a"
+STEEL_DARK = "#5d6577"
+STEEL_LIGHT = "#c3cad6"
+LEAF_DARK = "#3f7a33"
+LEAF_LIGHT = "#8fd16a"
+SUN_DARK = "#e0a21f"
+EMBER_DARK = "#c9551c"
+RED_DARK = "#9c2a20"
+SEA_DARK = "#27579c"
+SKY_LIGHT = "#c9ecfa"
+PLUM_DARK = "#553263"
+PLUM_LIGHT = "#a77bb8"
+PANEL = "#3d3147"
+PANEL_DARK = "#241c2b"
+PANEL_LIGHT = "#5a4a66"
+CREAM_DARK = "#d9c08a"
+PINK_DARK = "#d46f8a"
+STONE = "#b8b2a7"
+STONE_DARK = "#8c857a"
+STONE_LIGHT = "#d8d3c8"
+BRICK = "#b5523b"
+BRICK_DARK = "#833a2a"
+GLASS = "#bfe6f5"
+WARM_LIGHT = "#ffe8a8"
+
+SW = 0.9  # outline width of small sprites
+SW_BIG = 1.0
+
+
+# ---------------------------------------------------------------- SVG helpers
+
+
+def f(v):
+    """Short number formatting for SVG output."""
+    if isinstance(v, str):
+        return v
+    r = round(v, 2)
+    if r == int(r):
+        return str(int(r))
+    return ("%.2f" % r).rstrip("0").rstrip(".")
+
+
+def attrs(kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        out.append('%s="%s"' % (k, f(v)))
+    return " ".join(out)
+
+
+def style(fill, stroke, sw, extra):
+    kw = {"fill": fill if fill is not None else "none"}
+    if stroke:
+        kw["stroke"] = stroke
+        kw["stroke_width"] = sw
+        kw["stroke_linejoin"] = "round"
+        kw["stroke_linecap"] = "round"
+    kw.update(extra)
+    return kw
+
+
+def rect(x, y, w, h, fill=None, stroke=None, sw=SW, rx=None, **extra):
+    kw = {"x": x, "y": y, "width": w, "height": h, "rx": rx}
+    kw.update(style(fill, stroke, sw, extra))
+    return "<rect %s/>" % attrs(kw)
+
+
+def circle(cx, cy, r, fill=None, stroke=None, sw=SW, **extra):
+    kw = {"cx": cx, "cy": cy, "r": r}
+    kw.update(style(fill, stroke, sw, extra))
+    return "<circle %s/>" % attrs(kw)
+
+
+def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=SW, **extra):
+    kw = {"cx": cx, "cy": cy, "rx": rx, "ry": ry}
+    kw.update(style(fill, stroke, sw, extra))
+    return "<ellipse %s/>" % attrs(kw)
+
+
+def path(d, fill=None, stroke=None, sw=SW, **extra):
+    kw = {"d": d}
+    kw.update(style(fill, stroke, sw, extra))
+    return "<path %s/>" % attrs(kw)
+
+
+def poly(points, fill=None, stroke=None, sw=SW, **extra):
+    kw = {"points": " ".join("%s,%s" % (f(x), f(y)) for x, y in points)}
+    kw.update(style(fill, stroke, sw, extra))
+    return "<polygon %s/>" % attrs(kw)
+
+
+def pline(points, stroke=INK, sw=SW, fill=None, **extra):
+    kw = {"points": " ".join("%s,%s" % (f(x), f(y)) for x, y in points)}
+    kw.update(style(fill, stroke, sw, extra))
+    return "<polyline %s/>" % attrs(kw)
+
+
+def line(x1, y1, x2, y2, stroke=INK, sw=SW, **extra):
+    kw = {"x1": x1, "y1": y1, "x2": x2, "y2": y2}
+    kw.update(style(None, stroke, sw, extra))
+    del kw["fill"]
+    return "<line %s/>" % attrs(kw)
+
+
+def group(items, transform=None, opacity=None):
+    kw = {"transform": transform, "opacity": opacity}
+    return "<g %s>%s</g>" % (attrs(kw), "".join(items))
+
+
+def tr(x, y, s=None):
+    if s is None:
+        return "translate(%s %s)" % (f(x), f(y))
+    return "translate(%s %s) scale(%s)" % (f(x), f(y), f(s))
+
+
+def rrect_path(x, y, w, h, r):
+    """Rounded rectangle as a path (so it can be combined with other path data)."""
+    return ("M%s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sH%sA%s %s 0 0 1 %s %sV%sA%s %s 0 0 1 %s %sZ"
+            % (f(x + r), f(y), f(x + w - r), f(r), f(r), f(x + w), f(y + r), f(y + h - r), f(r), f(r),
+               f(x + w - r), f(y + h), f(x + r), f(r), f(r), f(x), f(y + h - r), f(y + r), f(r), f(r),
+               f(x + r), f(y)))
+
+
+class Svg:
+    """Collects gradient definitions and elements for one sprite sheet."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.defs = []
+        self.body = []
+        self._ids = 0
+
+    def uid(self, prefix):
+        self._ids += 1
+        return "%s%d" % (prefix, self._ids)
+
+    def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
+        gid = self.uid("l")
+        units = ' gradientUnits="userSpaceOnUse"' if user else ""
+        s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (f(o), c, f(a))
+                    for o, c, a in stops)
+        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s"%s>%s</linearGradient>'
+                         % (gid, f(x1), f(y1), f(x2), f(y2), units, s))
+        return "url(#%s)" % gid
+
+    def radial(self, cx, cy, r, stops):
+        """Radial gradient in user space (absolute sheet coordinates)."""
+        gid = self.uid("r")
+        s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (f(o), c, f(a))
+                    for o, c, a in stops)
+        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s" fx="%s" fy="%s" '
+                         'gradientUnits="userSpaceOnUse">%s</radialGradient>'
+                         % (gid, f(cx), f(cy), f(r), f(cx), f(cy), s))
+        return "url(#%s)" % gid
+
+    def add(self, item):
+        self.body.append(item)
+
+    def text(self):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'
+                '<defs>%s</defs>\n%s\n</svg>\n'
+                % (f(self.width), f(self.height), f(self.width), f(self.height),
+                   "".join(self.defs), "\n".join(self.body)))
+
+
+# ---------------------------------------------------------------- registry
+
+SPRITE_LIST = []
+
+
+def sprite(name, frames, w, h, ox, oy, shows, draw, group_name):
+    """Registers a sprite; draw(svg, frame, x0) adds frame `frame` with its left edge at x0."""
+    SPRITE_LIST.append(dict(name=name, frames=frames, w=w, h=h, ox=ox, oy=oy, shows=shows,
+                            draw=draw, group=group_name))
+
+
+def write_all():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for old in os.listdir(OUT_DIR):
+        if old.endswith(".svg"):
+            os.remove(os.path.join(OUT_DIR, old))
+    ini = ["; Business-day sprites, written by tools/gen_business_day.py. Do not edit by hand.", ""]
+    for s in SPRITE_LIST:
+        svg = Svg(s["w"] * s["frames"], s["h"])
+        for i in range(s["frames"]):
+            s["draw"](svg, i, i * s["w"])
+        with open(os.path.join(OUT_DIR, s["name"] + ".svg"), "w") as fh:
+            fh.write(svg.text())
+        ini += ["[%s]" % s["name"],
+                "file = business_day/%s.svg" % s["name"],
+                "frames = %d" % s["frames"],
+                "width = %s" % f(s["w"]),
+                "height = %s" % f(s["h"]),
+                "originX = %s" % f(s["ox"]),
+                "originY = %s" % f(s["oy"]),
+                ""]
+    with open(os.path.join(SPRITES, "business_day.ini"), "w") as fh:
+        fh.write("\n".join(ini))
+    write_table()
+
+
+def write_table():
+    out = ["# Business-day sprites", "",
+           "Written by `tools/gen_business_day.py` (run `python3 tools/gen_business_day.py`); the SVGs in",
+           "`business_day/` and the manifest `business_day.ini` are its committed output. Sizes and origins",
+           "are in view units, the origin measured from a frame's top left; \"at (x, y)\" is where the",
+           "game draws the sprite, so the origin lands there. W and H are the view's width and height.",
+           ""]
+    out += LAYOUT_NOTES
+    groups = []
+    for s in SPRITE_LIST:
+        if s["group"] not in groups:
+            groups.append(s["group"])
+    for g in groups:
+        out += ["", "## " + g, "",
+                "| Sprite | Frames | Size | Origin | Frames show |",
+                "|---|---|---|---|---|"]
+        for s in SPRITE_LIST:
+            if s["group"] == g:
+                out.append("| `%s` | %d | %s x %s | (%s, %s) | %s |"
+                           % (s["name"], s["frames"], f(s["w"]), f(s["h"]), f(s["ox"]), f(s["oy"]),
+                              s["shows"]))
+    out += [""] + APP_NOTES + [""]
+    with open(os.path.join(SPRITES, "business_day.md"), "w") as fh:
+        fh.write("\n".join(out))
+
+
+LAYOUT_NOTES = []
+APP_NOTES = []
+
+
+# ---------------------------------------------------------------- foods
+
+FOOD_NAMES = ["Meat", "Paprika", "Sausage", "Mushroom", "Onion", "Potato", "Cheese", "Salmon", "Shrimp"]
+# Main colour of each food, used for its thickness layer and for the box label.
+FOOD_MAIN = ["#8a4b2d", GRILL_RED, "#c0705e", CREAM, "#8a4b9c", "#d9a55b", SUN, "#ff8a4c", "#ff7f6a"]
+FOOD_DEEP = ["#5e2f1b", RED_DARK, "#8f4a3c", CREAM_DARK, "#5e2f70", "#a8773a", SUN_DARK, EMBER_DARK, "#c9554a"]
+
+
+class Paint:
+    """Colour source: the real colours, or plain white for a tint mask."""
+
+    def __init__(self, mask=False):
+        self.mask = mask
+
+    def __call__(self, colour):
+        return WHITE if self.mask else colour
+
+    @property
+    def ink(self):
+        return WHITE if self.mask else INK
+
+    def detail(self, item):
+        """Inner detail that a tint mask leaves out (the silhouette already covers it)."""
+        return "" if self.mask else item
+
+
+def food_face(kind, p):
+    """Front face of a food piece, centred on (0, 0), about 12 x 9 units."""
+    k = INK if not p.mask else WHITE
+    sw = SW
+    if kind == 0:  # Meat: brown cube with a fat stripe
+        return "".join([
+            rect(-5.5, -4, 11, 8.2, p("#8a4b2d"), k, sw, rx=1.2),
+            p.detail(rect(-5, -3.5, 10, 2, "#b0643a", rx=0.8)),
+            p.detail(path("M-5 0.6 C-2 -0.4 1 1.6 5 0.4 L5 1.9 C1 3 -2 1.2 -5 2.1 Z", PAPER)),
+            p.detail(path("M-2.5 -0.8 C-1.5 -1.3 -0.5 -0.9 0 -1.4", None, "#f2c9a0", 0.5)),
+        ])
+    if kind == 1:  # Paprika: red bell slice with a green stem
+        body = ("M-5.2 -2.6 C-5.4 -4.4 -2.2 -4.4 0 -3.4 C2.2 -4.4 5.4 -4.4 5.2 -2.6 "
+                "C5.8 0 5.6 3.2 3.4 4.1 C2.2 4.6 1.2 3.6 0 4.2 C-1.2 3.6 -2.2 4.6 -3.4 4.1 "
+                "C-5.6 3.2 -5.8 0 -5.2 -2.6 Z")
+        return "".join([
+            path(body, p(GRILL_RED), k, sw),
+            p.detail(path("M-3.6 -1.8 C-4 0 -3.8 1.8 -3 3", None, "#ff8a6a", 0.9)),
+            p.detail(path("M1.5 -1.5 C2.4 0 2.3 1.6 1.6 3", None, RED_DARK, 0.6)),
+            path("M-0.3 -3.3 C-0.5 -4.8 0.8 -5.6 2.2 -5.4", None, p(LEAF_DARK), 1.9),
+            path("M-0.3 -3.3 C-0.5 -4.8 0.8 -5.6 2.2 -5.4", None, p(LEAF), 0.9),
+        ])
+    if kind == 2:  # Sausage: pink-brown tube with a shine
+        return "".join([
+            rect(-6, -3.2, 12, 6.8, p("#c0705e"), k, sw, rx=3.2),
+            p.detail(ellipse(-4.2, 0.2, 1.2, 2.6, "#e39a86")),
+            p.detail(path("M-2.5 -1.9 H3.2", None, "#ffe3d6", 1.0)),
+            p.detail(path("M-1 2.2 H2.5", None, "#8f4a3c", 0.6)),
+        ])
+    if kind == 3:  # Mushroom: cream cap, pale stem
+        return "".join([
+            rect(-2, -0.5, 4, 5, p(PAPER), k, sw, rx=1.2),
+            path("M-6 0.6 C-6 -3.4 -3 -4.8 0 -4.8 C3 -4.8 6 -3.4 6 0.6 C3 1.6 -3 1.6 -6 0.6 Z",
+                 p(CREAM), k, sw),
+            p.detail(path("M-4.6 -0.4 C-4.4 -2.6 -2.6 -3.8 -0.6 -4", None, WHITE, 0.8)),
+            p.detail(path("M-5.2 0.5 C-2.5 1.2 2.5 1.2 5.2 0.5", None, CREAM_DARK, 0.7)),
+            p.detail(path("M-1.2 2 V3.8", None, CREAM, 0.5)),
+        ])
+    if kind == 4:  # Onion: purple-white ring
+        return "".join([
+            ellipse(0, 0, 6, 4.3, p("#8a4b9c"), k, sw),
+            p.detail(ellipse(0, 0, 4.4, 3.0, None, PAPER, 0.9)),
+            p.detail(ellipse(0, 0, 2.7, 1.8, None, "#e8d2f0", 0.8)),
+            p.detail(ellipse(0, 0, 1.1, 0.7, PAPER)),
+            p.detail(path("M-4.8 -1.9 C-4 -3 -2.6 -3.6 -1.2 -3.8", None, "#c79ad8", 0.7)),
+        ])
+    if kind == 5:  # Potato: tan, two eyes
+        body = "M-5.6 -0.6 C-5.8 -3.6 -2.4 -4.6 0.6 -4.2 C4 -3.8 6 -2 5.8 0.6 C5.6 3.4 2.4 4.6 -0.8 4.3 C-4 4 -5.4 2.4 -5.6 -0.6 Z"
+        return "".join([
+            path(body, p("#d9a55b"), k, sw),
+            p.detail(path("M-3.8 -2 C-2.6 -3.2 -0.8 -3.4 0.6 -3.2", None, "#f0c987", 0.8)),
+            p.detail(circle(-2.2, 0.6, 0.7, "#7a5228")),
+            p.detail(circle(2.4, -0.6, 0.7, "#7a5228")),
+            p.detail(circle(0.8, 2.4, 0.35, "#b3803f")),
+            p.detail(circle(-3.4, 2.4, 0.3, "#b3803f")),
+        ])
+    if kind == 6:  # Cheese: yellow wedge with holes
+        return "".join([
+            path("M-6 3.8 L-6 -0.6 L5.6 -4.4 L6 -2.8 L6 3.8 Z", p(SUN), k, sw),
+            p.detail(path("M-5.4 -0.5 L5.3 -3.9", None, "#fff0a6", 0.9)),
+            p.detail(ellipse(-3, 1.6, 1.2, 1.0, SUN_DARK)),
+            p.detail(ellipse(1.2, 0.2, 1.0, 0.9, SUN_DARK)),
+            p.detail(ellipse(3.8, 2.4, 0.8, 0.7, SUN_DARK)),
+            p.detail(ellipse(0.2, 2.9, 0.5, 0.45, SUN_DARK)),
+        ])
+    if kind == 7:  # Salmon: orange with white stripes
+        return "".join([
+            rect(-6, -3.8, 12, 7.8, p("#ff8a4c"), k, sw, rx=2.2),
+            p.detail(path("M-4.6 -3.6 C-5.6 -1 -4.6 1.6 -3 3.8", None, PAPER, 0.9)),
+            p.detail(path("M-1.4 -3.7 C-2.4 -1 -1.4 1.6 0.2 3.9", None, PAPER, 0.9)),
+            p.detail(path("M1.8 -3.7 C0.8 -1 1.8 1.6 3.4 3.9", None, PAPER, 0.9)),
+            p.detail(path("M4.4 -3.2 C3.8 -1 4.4 1 5.4 2.6", None, "#ffc09a", 0.6)),
+        ])
+    if kind == 8:  # Shrimp: coral curl with a tail
+        curl = ("M-1 -4.4 C3.6 -4.6 6 -2 5.6 1 C5.2 3.6 2.6 4.8 0.2 4 L0.6 1.8 "
+                "C2.2 2.2 3.4 1.4 3.4 0 C3.4 -1.8 1.6 -2.4 -0.6 -2.2 Z")
+        tail = "M-1 -4.4 L-5.6 -5 L-4.4 -3.2 L-6 -1.6 L-0.6 -2.2 Z"
+        return "".join([
+            path(tail, p(EMBER), k, sw),
+            path(curl, p("#ff7f6a"), k, sw),
+            p.detail(path("M2.2 -3.9 L1.6 -2.2 M4.4 -2.4 L3.1 -1.2 M5.4 0.6 L3.4 0.4 M4.4 3.2 L2.6 1.9",
+                          None, "#c9554a", 0.6)),
+            p.detail(path("M0.6 -3.9 C2.6 -4 4 -3.2 4.8 -2", None, "#ffc2b0", 0.6)),
+            p.detail(path("M-4.6 -4.2 L-2 -3.4", None, "#ffb07a", 0.5)),
+        ])
+    # 9: locked (a padlock)
+    return "".join([
+        path("M-2.8 -0.6 V-2.6 C-2.8 -5.6 2.8 -5.6 2.8 -2.6 V-0.6", None, p(INK), 2.8),
+        path("M-2.8 -0.6 V-2.6 C-2.8 -5.6 2.8 -5.6 2.8 -2.6 V-0.6", None, p(STEEL_LIGHT), 1.0),
+        rect(-4.6, -1, 9.2, 6, p(SUN), k, sw, rx=1.2),
+        p.detail(rect(-3.8, -0.3, 7.6, 1, "#ffe27a", rx=0.5)),
+        p.detail(circle(0, 1.5, 0.9, INK)),
+        p.detail(rect(-0.35, 1.6, 0.7, 1.9, INK)),
+    ])
+
+
+# Thickness of a food piece: its silhouette shifted up and to the right.
+BACK_DX, BACK_DY = 0.9, -1.5
+
+
+def food_back(kind, p):
+    """The far side of a food piece: the face's outline, shifted and shaded darker."""
+    deep = FOOD_DEEP[kind] if kind < 9 else SUN_DARK
+    face = food_face(kind, Paint(mask=True))
+    # Recolour the white silhouette: fill with the deep tone, outline in ink.
+    face = face.replace('fill="%s"' % WHITE, 'fill="%s"' % p(deep))
+    face = face.replace('stroke="%s"' % WHITE, 'stroke="%s"' % p.ink)
+    return group([face], transform=tr(BACK_DX, BACK_DY))
+
+
+def food_full(kind, p):
+    if kind == 9:
+        return food_face(kind, p)
+    return food_back(kind, p) + food_face(kind, p)
+
+
+def draw_food_front(svg, i, x0):
+    svg.add(group([food_face(i, Paint())], transform=tr(x0 + 8, 7)))
+
+
+def draw_food_back(svg, i, x0):
+    svg.add(group([food_back(i, Paint())], transform=tr(x0 + 8, 7)))
+
+
+def draw_food_mask(svg, i, x0):
+    m = Paint(mask=True)
+    svg.add(group([food_back(i, m), food_face(i, m)], transform=tr(x0 + 8, 7)))
+
+
+def draw_box_icon(svg, i, x0):
+    p = Paint()
+    items = [ellipse(0.3, 6.4, 6.5, 1.3, INK, opacity=0.25)] if i < 9 else []
+    items.append(food_full(i, p))
+    svg.add(group(items, transform=tr(x0 + 9, 8.8, 1.22)))
+
+
+# ---------------------------------------------------------------- skewer parts
+
+STICK_TOP = 34  # tip height above the foot
+
+
+def draw_stick_back(svg, i, x0):
+    cx, fy = x0 + 2.5, 38
+    svg.add(path("M%s %s V%s L%s %s L%s %s V%s Z" % (f(cx - 1.8), f(fy + 0.7), f(fy - STICK_TOP + 2.2), f(cx),
+                                                  f(fy - STICK_TOP - 1.4), f(cx + 1.8), f(fy - STICK_TOP + 2.2),
+                                                  f(fy + 0.7)), INK))
+
+
+def draw_stick(svg, i, x0):
+    cx, fy = x0 + 2.5, 38
+    svg.add(path("M%s %s V%s L%s %s L%s %s V%s Z" % (f(cx - 0.85), f(fy - 0.2), f(fy - STICK_TOP + 2), f(cx),
+                                                  f(fy - STICK_TOP - 0.3), f(cx + 0.85), f(fy - STICK_TOP + 2),
+                                                  f(fy - 0.2)), "#e0b47a"))
+    svg.add(line(cx - 0.35, fy - 1, cx - 0.35, fy - STICK_TOP + 2, "#f6d9a8", 0.5))
+    # A darker grip at the foot, so the stick reads even when it is bare.
+    svg.add(rect(cx - 0.85, fy - 4.2, 1.7, 4, WOOD))
+
+
+SAUCE_COL = ["#c8281e", "#7a3f1d", "#f2c21b", "#4f9a3a"]
+SAUCE_DEEP = ["#8e1710", "#4f2810", "#c4940c", "#2f6b22"]
+SAUCE_NAMES = ["chilli (red)", "teriyaki (brown)", "mustard (yellow)", "herb (green)"]
+
+# The sauce sprite is centred 18 units above the stick foot; foods sit at 9, 15, 21, 27 above it.
+FOOD_CENTRES = [9, 15, 21, 27]
+
+
+def sauce_y(h):
+    """Sprite y (relative to the sauce origin) of a height h above the stick foot."""
+    return 18 - h
+
+
+def draw_sauce_front(svg, i, x0):
+    cx, cy = x0 + 8, 16
+    items = []
+    col, deep = SAUCE_COL[i], SAUCE_DEEP[i]
+    if i == 0:  # chilli: splashes of red drops and yellow chilli seeds
+        for dx, h, r in [(-3.2, 8, 1.5), (2.6, 11, 1.3), (-0.6, 14.6, 1.2), (3.4, 17.5, 1.5), (-3.6, 20, 1.2),
+                         (0.8, 23.4, 1.5), (-2.4, 27, 1.3), (3, 29, 1.1), (-0.2, 6, 1.0)]:
+            x, y = cx + dx, cy + sauce_y(h)
+            items.append(circle(x, y, r, col, INK, 0.5))
+            items.append(circle(x - r * 0.35, y - r * 0.35, r * 0.3, "#ff9a8a"))
+        for dx, h in [(0.4, 10), (-1.8, 17), (2, 21.5), (-0.6, 28.8), (1.6, 14)]:
+            items.append(ellipse(cx + dx, cy + sauce_y(h), 0.75, 0.5, "#ffe07a", INK, 0.25))
+    elif i == 1:  # teriyaki: a glossy glaze on top of every piece, sesame seeds
+        for n, h in enumerate(FOOD_CENTRES):
+            y = cy + sauce_y(h)
+            d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                 % (f(cx - 5.6), f(y - 0.6), f(cx - 5), f(y - 4.6), f(cx + 5), f(y - 4.6), f(cx + 5.8), f(y - 1.4),
+                    f(cx + 5.9), f(y + 1.6), f(cx + 4.4), f(y + 0.6), f(cx + 3.6), f(y + 2.4),
+                    f(cx + 2), f(y), f(cx - 1), f(y + 1.4), f(cx - 2.6), f(y + 0.6),
+                    f(cx - 4), f(y + 2.8), f(cx - 5.6), f(y + 1), f(cx - 5.6), f(y - 0.6)))
+            items.append(path(d, col, INK, 0.55, opacity=0.92))
+            items.append(path("M%s %s C%s %s %s %s %s %s" % (f(cx - 3.8), f(y - 1.6), f(cx - 3), f(y - 3),
+                                                            f(cx - 1), f(y - 3.2), f(cx + 0.6), f(y - 3.2)),
+                              None, "#e8b88a", 0.6))
+        for dx, h in [(-2, 9.6), (2.4, 14), (0.4, 19.4), (-2.8, 22.4), (2.6, 26), (-0.6, 29.8), (3.2, 9)]:
+            items.append(ellipse(cx + dx, cy + sauce_y(h), 0.8, 0.45, PAPER, INK, 0.3,
+                                 transform="rotate(-25 %s %s)" % (f(cx + dx), f(cy + sauce_y(h)))))
+    elif i == 2:  # mustard: a zigzag drizzle from top to bottom
+        pts = []
+        for n in range(8):
+            h = 30 - n * 3.5
+            pts.append((cx + (-5 if n % 2 == 0 else 5), cy + sauce_y(h)))
+        items.append(pline(pts, INK, 2.4))
+        items.append(pline(pts, col, 1.3))
+        items.append(pline([(x - 0.3, y - 0.3) for x, y in pts], "#fff0a0", 0.4, opacity=0.8))
+    else:  # herb: green drops and chopped leaves
+        for dx, h, r in [(-3, 11, 1.5), (2.8, 16, 1.3), (-1.6, 22, 1.4), (3, 27.5, 1.2), (0.4, 7.5, 1.1)]:
+            items.append(ellipse(cx + dx, cy + sauce_y(h), r, r * 0.75, col, INK, 0.5))
+        for dx, h, a in [(1, 11.5, 20), (-3.4, 17, -30), (0.4, 25, 50), (-2, 29, 10), (3.6, 21.5, -50)]:
+            x, y = cx + dx, cy + sauce_y(h)
+            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                              % (f(x - 1.6), f(y), f(x - 0.6), f(y - 1.1), f(x + 0.6), f(y - 1.1), f(x + 1.6),
+                                 f(y), f(x + 0.6), f(y + 1.1), f(x - 0.6), f(y + 1.1), f(x - 1.6), f(y)),
+                              LEAF_LIGHT, "#1f4a18", 0.35,
+                              transform="rotate(%d %s %s)" % (a, f(x), f(y))))
+    svg.add(group(items))
+
+
+def draw_sauce_back(svg, i, x0):
+    cx, cy = x0 + 8, 16
+    col, deep = SAUCE_COL[i], SAUCE_DEEP[i]
+    items = []
+    if i == 0:  # drips hanging below the pieces on the far side
+        for n, h in enumerate(FOOD_CENTRES):
+            y = cy + sauce_y(h) + 2.4
+            x = cx + (3.2 if n % 2 == 0 else -3.6)
+            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                              % (f(x - 1.2), f(y - 2), f(x - 1.2), f(y), f(x - 0.8), f(y + 2.4), f(x), f(y + 2.6),
+                                 f(x + 0.8), f(y + 2.4), f(x + 1.2), f(y), f(x + 1.2), f(y - 2)),
+                              deep, INK, 0.5))
+    elif i == 1:  # glaze running down the far side of each piece
+        for n, h in enumerate(FOOD_CENTRES):
+            y = cy + sauce_y(h) - 1.6
+            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                              % (f(cx + 3.8), f(y - 2.4), f(cx + 7.6), f(y - 2.2), f(cx + 7.4), f(y + 2.8),
+                                 f(cx + 6.2), f(y + 3.4), f(cx + 5.6), f(y + 1.6), f(cx + 4.6), f(y + 0.6),
+                                 f(cx + 3.8), f(y - 2.4)), deep, INK, 0.5))
+    elif i == 2:  # the drizzle's strokes across the back
+        pts = []
+        for n in range(7):
+            h = 28.2 - n * 3.5
+            pts.append((cx + (-4.6 if n % 2 == 1 else 4.6), cy + sauce_y(h) - 1.2))
+        items.append(pline(pts, INK, 1.8))
+        items.append(pline(pts, deep, 0.9))
+    else:  # herb oil pooled behind
+        for dx, h in [(3.6, 9), (-3.8, 14), (3.8, 20), (-3.6, 26)]:
+            items.append(ellipse(cx + dx, cy + sauce_y(h) - 1.4, 1.8, 1.3, deep, INK, 0.45))
+    svg.add(group(items))
+
+
+def draw_gauge_base(svg, i, x0):
+    svg.add(rect(x0 + 0.3, 1.1, 17.4, 5.8, INK, rx=1.6))
+    svg.add(rect(x0 + 1, 2, 16, 4, PANEL_DARK))
+    # The best point (above 10, up to 12) and the good band around it.
+    svg.add(rect(x0 + 10, 2, 4, 4, "#3d3a2a"))
+    svg.add(rect(x0 + 11, 2, 2, 4, "#574a22"))
+    for y, up in [(0, True), (8, False)]:
+        d = (y + 1.6) if up else (y - 1.6)
+        svg.add(poly([(x0 + 11.2, y), (x0 + 12.8, y), (x0 + 12, d)], SUN, INK, 0.4))
+
+
+def draw_gauge_green(svg, i, x0):
+    svg.add(rect(x0, 0, 1, 4, LEAF))
+    svg.add(rect(x0, 0, 1, 1, LEAF_LIGHT))
+    svg.add(rect(x0, 3.2, 1, 0.8, LEAF_DARK))
+
+
+# ---------------------------------------------------------------- digits (no text in sprites)
+
+DIGITS = {
+    1: [[(1, 1), (2, 0), (2, 5)], [(1, 5), (3, 5)]],
+    2: [[(0, 1), (1, 0), (2.5, 0), (3, 1), (3, 1.8), (0, 5), (3, 5)]],
+    3: [[(0, 0.3), (3, 0.3), (1.5, 2.2), (2.6, 2.6), (3, 3.6), (2.2, 5), (0.6, 5), (0, 4.4)]],
+    4: [[(2.4, 5), (2.4, 0), (0, 3.6), (3.2, 3.6)]],
+}
+
+
+def digit(n, x, y, s=1.0, colour=INK, sw=0.8):
+    return "".join(pline([(x + px * s, y + py * s) for px, py in stroke], colour, sw) for stroke in DIGITS[n])
+
+
+# ---------------------------------------------------------------- counter
+
+def draw_rack(svg, i, x0):
+    w = 180
+    top = svg.linear([(0, "#d7b28a", 1), (1, "#c49566", 1)])
+    svg.add(rect(x0, 0, w, 9.5, top))
+    svg.add(rect(x0, 0, w, 1, INK))
+    svg.add(rect(x0, 7.6, w, 1.4, "#e9cba4"))
+    svg.add(rect(x0, 9, w, 39, WOOD_DARK))
+    svg.add(rect(x0, 9, w, 1, INK))
+    for n in range(0, 19):
+        x = x0 + 4 + n * 10
+        svg.add(line(x, 11, x, 48, "#5a331f", 0.6))
+    # Darker toe at the bottom.
+    svg.add(rect(x0, 44, w, 4, "#4f2d1b"))
+    # Steel corner guards at the ends of a 180-wide counter.
+    for x in (x0, x0 + w - 4):
+        svg.add(rect(x, 9, 4, 39, STEEL_DARK))
+
+
+def draw_box(svg, k, x0):
+    main, deep = FOOD_MAIN[k], FOOD_DEEP[k]
+    svg.add(rect(x0 + 0.5, 0.5, 17, 38.2, WOOD, INK, SW_BIG, rx=1.2))
+    # Coloured rim: the food's colour, so a box can be found by colour alone.
+    svg.add(rect(x0 + 0.5, 0.5, 17, 3, main, INK, SW_BIG, rx=1.2))
+    svg.add(rect(x0 + 1.5, 1.2, 15, 0.8, WHITE, opacity=0.35))
+    # Window where the food icon sits.
+    svg.add(rect(x0 + 2, 4.5, 14, 15.5, PAPER, INK, 0.7, rx=1.5))
+    svg.add(rect(x0 + 2.4, 4.9, 13.2, 2.2, CREAM, rx=1))
+    # Count plate (the stock is written here in white).
+    svg.add(rect(x0 + 2.5, 21, 13, 10, PANEL_DARK, INK, 0.7, rx=2))
+    svg.add(rect(x0 + 3.3, 21.7, 11.4, 1, PANEL_LIGHT, rx=0.5))
+    # Base with a finger grip and the colour tag.
+    svg.add(rect(x0 + 0.5, 32.5, 17, 6.2, WOOD_DARK, INK, 0.7))
+    svg.add(rect(x0 + 6, 34.6, 6, 1.8, "#4f2d1b", rx=0.9))
+    svg.add(circle(x0 + 3.4, 35.5, 1.1, main, INK, 0.5))
+
+
+def draw_board(svg, i, x0):
+    svg.add(ellipse(x0 + 10.5, 9.2, 9.5, 1, INK, opacity=0.3))
+    svg.add(rect(x0 + 0.5, 4.5, 19, 4.6, "#b77a4a", INK, SW_BIG, rx=1.2))
+    svg.add(path("M%s 4.8 L%s 0.8 H%s L%s 4.8 Z" % (f(x0 + 0.7), f(x0 + 2.7), f(x0 + 19.3), f(x0 + 19.3)),
+                 "#e2b27e", INK, SW_BIG))
+    svg.add(line(x0 + 4, 2.2, x0 + 17.5, 2.2, "#f3cfa2", 0.6))
+    svg.add(line(x0 + 5, 3.6, x0 + 14, 3.6, "#cf9a66", 0.5))
+    svg.add(ellipse(x0 + 4.2, 6.8, 1.6, 0.9, INK))
+
+
+def grill_body(x0, locked):
+    items = [rect(x0 + 1, 16.2, 3, 1.6, INK), rect(x0 + 18, 16.2, 3, 1.6, INK),
+             rect(x0 + 0.5, 5.5, 21, 11.5, STEEL_DARK if not locked else "#6f7789", INK, SW_BIG, rx=1.2),
+             rect(x0 + 1.5, 6.3, 19, 1, STEEL_LIGHT, opacity=0.6)]
+    # Vents either side of the number plate.
+    for vx in (x0 + 3, x0 + 15.5):
+        for vy in (9, 11.2, 13.4):
+            items.append(rect(vx, vy, 3.5, 1, INK, opacity=0.7, rx=0.5))
+    return items
+
+
+def draw_grill_unlocked(svg, i, x0):
+    items = grill_body(x0, False)
+    # Glowing coal bed under the grate.
+    glow = svg.linear([(0, SUN, 1), (0.55, EMBER, 1), (1, GRILL_RED, 1)])
+    items.append(path("M%s 6 L%s 1.6 H%s L%s 6 Z" % (f(x0 + 0.8), f(x0 + 2.6), f(x0 + 19.4), f(x0 + 21.2)),
+                      glow, INK, SW_BIG))
+    for cx, cy, r in [(5, 4.2, 1.2), (9.5, 3.6, 1.1), (13.6, 4.4, 1.3), (17.4, 3.6, 1.0), (7.4, 5.2, 0.8)]:
+        items.append(circle(x0 + cx, cy, r, "#fff1a0", opacity=0.85))
+    for gx in (4.5, 8, 11.5, 15, 18.5):
+        items.append(line(x0 + gx - 0.6, 5.8, x0 + gx + 0.6, 1.8, INK, 0.7))
+    items.append(line(x0 + 1.6, 3.7, x0 + 20.4, 3.7, STEEL_LIGHT, 0.6))
+    # Number plate.
+    items.append(rect(x0 + 8, 8.2, 6, 7, PAPER, INK, 0.6, rx=1))
+    items.append(digit(i + 1, x0 + 9.4, 9.3, 0.95, INK, 0.75))
+    svg.add(group(items))
+
+
+def draw_grill_locked(svg, i, x0):
+    items = grill_body(x0, True)
+    # Closed shutter with ribs, and a padlock.
+    items.append(path("M%s 6 L%s 1.6 H%s L%s 6 Z" % (f(x0 + 0.8), f(x0 + 2.6), f(x0 + 19.4), f(x0 + 21.2)),
+                      STEEL, INK, SW_BIG))
+    for y in (2.9, 4.4):
+        items.append(line(x0 + 2.4, y, x0 + 19.8, y, STEEL_DARK, 0.5))
+    items.append(rect(x0 + 8, 8.2, 6, 7, STONE_LIGHT, INK, 0.6, rx=1))
+    items.append(digit(i + 1, x0 + 9.4, 9.3, 0.95, STONE_DARK, 0.75))
+    items.append(group([food_face(9, Paint())], transform=tr(x0 + 17.2, 3.8, 0.62)))
+    svg.add(group(items))
+
+
+# Sauce bottles: 10 x 24, standing on their bottom edge. Four clearly different shapes.
+def bottle_silhouette(i, x0):
+    """Outline-able pieces of bottle i: list of path data."""
+    if i == 0:  # chilli: tall slim bottle with a pointed cap
+        return ["M%s 23.5 V9.5 C%s 7.5 %s 7 %s 5.5 H%s C%s 7 %s 7.5 %s 9.5 V23.5 Z"
+                % (f(x0 + 2), f(x0 + 2), f(x0 + 3.6), f(x0 + 3.6), f(x0 + 6.4), f(x0 + 6.4), f(x0 + 8), f(x0 + 8)),
+                "M%s 5.8 L%s 0.8 L%s 5.8 Z" % (f(x0 + 3.3), f(x0 + 5), f(x0 + 6.7))]
+    if i == 1:  # teriyaki: round-bellied flask with a long neck
+        return ["M%s 12.5 V5 H%s V12.5 C%s 14 %s 16 %s 18.5 C%s 22.5 %s 23.5 %s 23.5 C%s 23.5 %s 22.5 %s 18.5 C%s 16 %s 14 %s 12.5 Z"
+                % (f(x0 + 3.8), f(x0 + 6.2), f(x0 + 8.2), f(x0 + 9.5), f(x0 + 9.5), f(x0 + 9.5), f(x0 + 7.5), f(x0 + 5),
+                   f(x0 + 2.5), f(x0 + 0.5), f(x0 + 0.5), f(x0 + 0.5), f(x0 + 1.8), f(x0 + 3.8)),
+                rrect_path(x0 + 3.2, 1.5, 3.6, 4, 0.8)]
+    if i == 2:  # mustard: squeeze bottle with a cone nozzle
+        return [rrect_path(x0 + 1.2, 9, 7.6, 14.5, 1.4),
+                "M%s 9.4 L%s 5 L%s 1 H%s L%s 5 L%s 9.4 Z"
+                % (f(x0 + 2), f(x0 + 3.8), f(x0 + 4.5), f(x0 + 5.5), f(x0 + 6.2), f(x0 + 8))]
+    # herb: square jar with a wide screw cap
+    return [rrect_path(x0 + 0.6, 7.5, 8.8, 16, 1.8), rrect_path(x0 + 1.4, 3, 7.2, 5, 0.8)]
+
+
+def draw_sauce_bottle(svg, i, x0):
+    sil = bottle_silhouette(i, x0)
+    col, deep = SAUCE_COL[i], SAUCE_DEEP[i]
+    items = []
+    if i == 0:
+        items += [path(sil[0], col, INK, SW), path(sil[1], LEAF, INK, SW),
+                  rect(x0 + 3.4, 5.2, 3.2, 1.3, LEAF_DARK, INK, 0.5),
+                  rect(x0 + 2.6, 13, 4.8, 6.5, PAPER, INK, 0.5, rx=0.8),
+                  path("M%s 18 C%s 16.6 %s 15 %s 14.2" % (f(x0 + 3.6), f(x0 + 5), f(x0 + 5.8), f(x0 + 6.4)),
+                       None, GRILL_RED, 1.2),
+                  line(x0 + 6.4, 14.2, x0 + 6.8, 13.6, LEAF_DARK, 0.6),
+                  line(x0 + 3, 9.8, x0 + 3, 12, "#ff8a7a", 0.7)]
+    elif i == 1:
+        items += [path(sil[0], col, INK, SW), path(sil[1], INK, INK, SW),
+                  rect(x0 + 3.6, 2.1, 2.8, 0.8, STONE_DARK),
+                  ellipse(x0 + 5, 18.6, 3.2, 2.4, CREAM, INK, 0.5),
+                  ellipse(x0 + 5, 18.6, 1.4, 1.0, deep),
+                  path("M%s 14.5 C%s 15.3 %s 16.2 %s 17.2" % (f(x0 + 2.2), f(x0 + 1.8), f(x0 + 1.6), f(x0 + 1.6)),
+                       None, "#c58a5a", 0.8)]
+    elif i == 2:
+        items += [path(sil[0], col, INK, SW), path(sil[1], GRILL_RED, INK, SW),
+                  rect(x0 + 1.6, 12.5, 6.8, 6.5, WHITE, INK, 0.5, rx=0.6),
+                  circle(x0 + 5, 15.75, 1.9, col, INK, 0.5),
+                  circle(x0 + 4.4, 15.2, 0.5, "#fff0a0"),
+                  line(x0 + 2.2, 20.4, x0 + 2.2, 22.4, "#fff0a0", 0.7)]
+    else:
+        items += [path(sil[0], col, INK, SW), path(sil[1], STEEL_LIGHT, INK, SW),
+                  line(x0 + 2.2, 4.6, x0 + 7.8, 4.6, STEEL, 0.5), line(x0 + 2.2, 6.2, x0 + 7.8, 6.2, STEEL, 0.5),
+                  rect(x0 + 1.8, 12, 6.4, 7.5, PAPER, INK, 0.5, rx=0.8),
+                  path("M%s 18 C%s 15.5 %s 14 %s 13.4 C%s 15 %s 17 %s 18 Z"
+                       % (f(x0 + 5), f(x0 + 3.3), f(x0 + 3.6), f(x0 + 5), f(x0 + 6.4), f(x0 + 6.7), f(x0 + 5)),
+                       LEAF, INK, 0.4),
+                  line(x0 + 5, 18, x0 + 5, 14.4, LEAF_DARK, 0.4),
+                  line(x0 + 1.8, 9.6, x0 + 1.8, 11.2, LEAF_LIGHT, 0.8)]
+    svg.add(group(items))
+
+
+def draw_sauce_outline(svg, i, x0):
+    # One unit of ink all round the bottle: the bottle's own pieces, filled and stroked 2 wide.
+    for d in bottle_silhouette(i, x0 + 1):
+        svg.add(group([path(d, INK, INK, 2.0)], transform=tr(0, 1)))
+
+
+def draw_sauce_shelf(svg, i, x0):
+    # Art between 11 and 30 units above the origin: the origin row sits 11 units below the bottles.
+    items = [rect(x0 + 0.5, 24.5, 49, 4.5, WOOD, INK, SW_BIG, rx=1),
+             rect(x0 + 1.5, 25.2, 47, 1, WOOD_LIGHT)]
+    for px in (x0 + 0.2, x0 + 47.3):
+        items += [rect(px, 11.5, 2.5, 17, WOOD_DARK, INK, 0.8, rx=0.6),
+                  circle(px + 1.25, 11, 1.6, WOOD_LIGHT, INK, 0.8)]
+    svg.add(group(items))
+
+
+def draw_trash_can(svg, i, x0):
+    items = [ellipse(x0 + 10, 33.2, 9, 1, INK, opacity=0.3)]
+    body = "M%s 16.5 H%s L%s 32.5 C%s 33.4 %s 33.4 %s 32.5 Z" % (
+        f(x0 + 2), f(x0 + 18), f(x0 + 16.6), f(x0 + 13), f(x0 + 7), f(x0 + 3.4))
+    items.append(path(body, STEEL, INK, SW_BIG))
+    for rx in (6, 10, 14):
+        items.append(line(x0 + rx, 18.5, x0 + rx + (rx - 10) * 0.12, 31, STEEL_DARK, 0.7))
+    items.append(line(x0 + 3.6, 18, x0 + 4.4, 30.5, STEEL_LIGHT, 0.7))
+    if i == 0:
+        items += [rect(x0 + 1, 13.8, 18, 3.6, LEAF, INK, SW_BIG, rx=1.4),
+                  rect(x0 + 7.5, 11.4, 5, 2.6, LEAF_DARK, INK, 0.8, rx=1),
+                  line(x0 + 2.4, 14.8, x0 + 17.6, 14.8, LEAF_LIGHT, 0.6)]
+    else:
+        # Open: dark mouth with scraps, the lid swung up on its back hinge.
+        items += [path("M%s 16 L%s 5.2 C%s 3.6 %s 3.6 %s 5.2 L%s 16 Z"
+                       % (f(x0 + 1.6), f(x0 + 3.6), f(x0 + 7), f(x0 + 13), f(x0 + 16.4), f(x0 + 18.4)),
+                       LEAF_DARK, INK, SW_BIG),
+                  rect(x0 + 7.5, 1.6, 5, 2.6, LEAF, INK, 0.8, rx=1),
+                  line(x0 + 4.6, 7, x0 + 15.4, 7, LEAF, 0.6),
+                  ellipse(x0 + 10, 16.6, 8.2, 1.8, PANEL_DARK, INK, SW_BIG),
+                  path("M%s 16 L%s 13.2 L%s 14 Z" % (f(x0 + 6), f(x0 + 7.5), f(x0 + 9)), PAPER, INK, 0.5),
+                  line(x0 + 11.5, 16.2, x0 + 14.5, 13.4, "#e0b47a", 0.9),
+                  line(x0 + 12.3, 14.9, x0 + 13.6, 15.4, "#e0b47a", 0.5)]
+    svg.add(group(items))
+
+
+def draw_packing(svg, i, x0):
+    kraft, kraft_dark, kraft_light = "#d9a86a", "#b07e45", "#ecc894"
+    items = []
+    if i == 0:  # open box: flaps up, the inside showing
+        items += [path("M%s 7 L%s 2 L%s 2 L%s 7 Z" % (f(x0 + 2), f(x0 + 4), f(x0 + 14), f(x0 + 16)),
+                       "#6e4a2a", INK, SW),
+                  poly([(x0 + 2, 7), (x0 + 0.4, 1.2), (x0 + 4, 2)], kraft_light, INK, SW),
+                  poly([(x0 + 16, 7), (x0 + 17.6, 1.2), (x0 + 14, 2)], kraft_light, INK, SW),
+                  path("M%s 7 H%s L%s 19.5 H%s Z" % (f(x0 + 1.5), f(x0 + 16.5), f(x0 + 15.2), f(x0 + 2.8)),
+                       kraft, INK, SW_BIG),
+                  line(x0 + 2.6, 8.2, x0 + 15.4, 8.2, kraft_light, 0.7),
+                  rect(x0 + 5.5, 10.5, 7, 5, PAPER, INK, 0.5, rx=1),
+                  group([food_face(0, Paint())], transform=tr(x0 + 7.6, 13, 0.3)),
+                  line(x0 + 9.6, 11.6, x0 + 9.6, 14.6, WOOD, 0.5),
+                  circle(x0 + 11, 12.4, 0.6, GRILL_RED)]
+    else:  # lid: the same box closed, flaps folded down with a sticker
+        items += [path("M%s 7 H%s L%s 19.5 H%s Z" % (f(x0 + 1.5), f(x0 + 16.5), f(x0 + 15.2), f(x0 + 2.8)),
+                       kraft, INK, SW_BIG),
+                  path("M%s 7.4 L%s 2.4 H%s L%s 7.4 Z" % (f(x0 + 1.2), f(x0 + 3.2), f(x0 + 14.8), f(x0 + 16.8)),
+                       kraft_light, INK, SW_BIG),
+                  line(x0 + 9, 2.6, x0 + 9, 7.2, kraft_dark, 0.6),
+                  circle(x0 + 9, 5, 2.1, GRILL_RED, INK, 0.6),
+                  path("M%s 5.8 C%s 4.6 %s 3.9 %s 4.7 C%s 3.9 %s 4.6 %s 5.8 Z"
+                       % (f(x0 + 9), f(x0 + 7.6), f(x0 + 8.4), f(x0 + 9), f(x0 + 9.6), f(x0 + 10.4), f(x0 + 9)),
+                       PAPER),
+                  rect(x0 + 5.5, 10.5, 7, 5, PAPER, INK, 0.5, rx=1),
+                  group([food_face(0, Paint())], transform=tr(x0 + 7.6, 13, 0.3)),
+                  line(x0 + 9.6, 11.6, x0 + 9.6, 14.6, WOOD, 0.5),
+                  circle(x0 + 11, 12.4, 0.6, GRILL_RED)]
+    svg.add(group(items))
+
+
+def draw_under_outline(svg, i, x0):
+    shade = svg.linear([(0, INK, 0), (1, INK, 0.35)])
+    svg.add(rect(x0, 0, 180, 4.2, shade))
+    svg.add(rect(x0, 4, 180, 1.6, INK))
+
+
+def draw_list_card(svg, i, x0):
+    svg.add(path("M%s 1.5 H%s V41 L%s 43.4 L%s 41.6 L%s 43.4 L%s 41.6 L%s 43.4 L%s 41 Z"
+                 % (f(x0 + 0.5), f(x0 + 17.5), f(x0 + 14.6), f(x0 + 11.8), f(x0 + 9), f(x0 + 6.2), f(x0 + 3.4),
+                    f(x0 + 0.5)), PAPER, INK, SW))
+    svg.add(rect(x0 + 1.3, 5.5, 15.4, 1, CREAM))
+    svg.add(rect(x0 + 1.3, 39.6, 15.4, 0.6, CREAM))
+    # Steel clip holding the card on the rail.
+    svg.add(rect(x0 + 5.5, 0, 7, 4, STEEL, INK, 0.7, rx=1))
+    svg.add(rect(x0 + 6.5, 0.7, 5, 0.8, STEEL_LIGHT))
+
+
+def draw_list_outline(svg, i, x0):
+    svg.add(rect(x0 + 2, 2.5, 19, 45, INK, rx=2, opacity=0.3))
+    svg.add(rect(x0 + 0, 1.6, 20, 45, INK, rx=1.6))
+
+
+def draw_top_bar(svg, i, x0):
+    shade = svg.linear([(0, INK, 0.35), (1, INK, 0)])
+    svg.add(rect(x0, 3.6, 180, 2.4, shade))
+    svg.add(rect(x0, 0, 180, 3.8, STEEL, INK, 0.8))
+    svg.add(rect(x0, 0.6, 180, 0.8, STEEL_LIGHT))
+
+
+def draw_status_bar(svg, i, x0):
+    svg.add(rect(x0, 0, 180, 8, PANEL))
+    svg.add(rect(x0, 0, 180, 1, PANEL_LIGHT))
+    svg.add(rect(x0, 7, 180, 1, INK))
+
+
+def draw_phone_icon(svg, i, x0):
+    items = [rect(x0 + 1, -4, 34, 49.5, SEA, INK, SW_BIG, rx=5),
+             rect(x0 + 2, -3, 1, 44, "#6aa0e8", rx=0.5),
+             rect(x0 + 3.5, 2.5, 29, 36, PAPER, INK, 0.8, rx=2),
+             rect(x0 + 3.9, 2.9, 28.2, 3.6, PANEL, rx=1.6),
+             rect(x0 + 4.5, 4.1, 4, 1.2, SUN, rx=0.5),
+             rect(x0 + 27.5, 4.0, 3.4, 1.4, LEAF_LIGHT, rx=0.4),
+             rect(x0 + 4.5, 11.5, 24, 10, WHITE, None, rx=2),
+             line(x0 + 5.5, 23.2, x0 + 27, 23.2, CREAM_DARK, 0.6)]
+    cols = [SKY, WOOD_LIGHT, LEAF, SEA, GRILL_RED, STEEL]
+    for n in range(6):
+        cx = x0 + 8 + (n % 3) * 10
+        cy = 27 + (n // 3) * 6.5
+        items.append(rect(cx - 2.5, cy - 2.2, 5, 4.6, cols[n], INK, 0.5, rx=1.2))
+    items += [rect(x0 + 13.5, 40.2, 9, 2.6, SEA_DARK, INK, 0.6, rx=1.3)]
+    svg.add(group(items))
+
+
+# ---------------------------------------------------------------- the list
+
+def register_counter():
+    G = "Counter"
+    food_list = ", ".join("%d %s" % (k, n) for k, n in enumerate(FOOD_NAMES))
+    sprite("sprInGameGUIBoxRack", 1, 180, 48, 90, 48,
+           "the counter at (W/2, H): wooden front behind the nine boxes (bottom 39 units) and the counter "
+           "top on which board, bottles and grills stand (y = H - 39 to H - 48); 180 wide for both view widths",
+           draw_rack, G)
+    sprite("sprInGameGUIBox", 9, 18, 39, 0, 39,
+           "food box k at (W/2 - 77 + 17 k, H), frame = food kind (%s): crate with a rim in the food's colour, "
+           "a window for the food icon (drawn 37 above) and a dark plate where `drawFoodCount` writes the stock "
+           "at (x + 9, y - 13); boxes overlap by one unit so they share an outline" % food_list,
+           draw_box, G)
+    sprite("sprInGameGUIBoxIcon", 10, 18, 17, 0, 0,
+           "the icon of box k at (box x, H - 37), top left at that point so it sits in the box window; "
+           "frames 0-8 the foods (large), frame 9 a padlock for a box whose city is not licensed",
+           draw_box_icon, G)
+    sprite("sprInGameGUIBoard", 1, 20, 10, 0, 10,
+           "cutting board at (2, H - 39), bottom left; the skewer lying on it stands at (12, H - 39)",
+           draw_board, G)
+    sprite("sprInGameGUIGrillUnlocked", 4, 22, 18, 22, 18,
+           "grill i at (W - 68 + 22 i, H - 39), origin at its bottom right, so the skewer on it (x - 11, "
+           "half the width) stands in the middle; frame i: glowing coals under the grate, plate with number i + 1",
+           draw_grill_unlocked, G)
+    sprite("sprInGameGUIGrillLocked", 4, 22, 18, 22, 18,
+           "a grill not yet bought, same place and size: steel shutter with a padlock, plate with number i + 1 "
+           "greyed", draw_grill_locked, G)
+    sprite("sprInGameGUISauce", 4, 10, 24, 0, 24,
+           "sauce bottle i at (23 + 12 i, H - 39), bottom left (4 higher while picked up): 0 chilli, red, tall "
+           "and slim with a pointed green cap; 1 teriyaki, brown, round belly and long neck with a black cap; "
+           "2 mustard, yellow, squeeze bottle with a red cone nozzle; 3 herb, green, square jar with a wide "
+           "steel lid", draw_sauce_bottle, G)
+    sprite("sprInGameGUISauceOutline", 4, 12, 26, 1, 25,
+           "one unit of ink around bottle i (frame = bottle), drawn beneath the bottle at the bottle's position",
+           draw_sauce_outline, G)
+    sprite("sprInGameGUISauceShelf", 1, 50, 40, 0, 40,
+           "the bottles' caddy at (22, H - 28): a tray under the bottles and a post at each end; its art lies "
+           "11 to 30 units above the origin (the bottles stand 11 above it), the lower 11 units are empty, so it "
+           "never covers the box icons; reads right drawn before or after the bottles", draw_sauce_shelf, G)
+    sprite("sprInGameGUITrashCan", 2, 20, 34, 0, 16,
+           "trash can at (25, H - 77): can from 16 below to 5 above the origin; frame 0 closed, frame 1 open "
+           "with the lid swung up and scraps inside", draw_trash_can, G)
+    sprite("sprInGameGUIPacking", 2, 18, 20, 17, 6,
+           "packing box at (W - 93, H - 77); the box is centred 8 left of the origin (the packed skewer's foot "
+           "is at x - 8), from 6 above to 14 below it; frame 0 the open takeaway box, flaps up; frame 1 its lid: "
+           "the same box closed with a sticker, drawn over frame 0 to close it", draw_packing, G)
+    sprite("sprInGameGUIUnderOutline", 1, 180, 54, 90, 54,
+           "at (W/2, H), the dark contour along the counter's back edge (48 units above the bottom) with a "
+           "soft shadow just above it; the rest of the frame is empty, so it is safe above or below the "
+           "counter pieces",
+           draw_under_outline, G)
+
+    G = "Skewer"
+    sprite("sprInGameSkewerStickBack", 1, 5, 40, 2.5, 38,
+           "the stick's ink outline, drawn first; origin at the foot of the stick, tip 35 units above",
+           draw_stick_back, G)
+    sprite("sprInGameSkewerStick", 1, 5, 40, 2.5, 38,
+           "the bare wooden stick with a darker grip at the foot, drawn over the food backs; origin at the foot",
+           draw_stick, G)
+    sprite("sprInGameSkewerFoodBack", 9, 16, 14, 8, 7,
+           "the far side of food k (its silhouette shifted up and right in a deeper tone), drawn behind the "
+           "stick; origin at the piece's centre (9 + 6 i above the foot for position i)", draw_food_back, G)
+    sprite("sprInGameSkewerFood", 10, 16, 14, 8, 7,
+           "food k threaded on the stick (%s), centred on its origin; frame 9 a padlock, the same as "
+           "`sprInGameGUIBoxIcon` frame 9 but small" % food_list, draw_food_front, G)
+    sprite("sprInGameSkewerFoodMultiply", 9, 16, 14, 8, 7,
+           "white tint mask of food k (front and far side together), blended with the cooking colour",
+           draw_food_mask, G)
+    sprite("sprInGameSkewerSauceBack", 4, 16, 32, 8, 16,
+           "the part of sauce s behind the stick, centred 18 above the foot: 0 red drips below the pieces, "
+           "1 the dark edge of the teriyaki glaze, 2 the back strokes of the mustard zigzag, 3 pools of herb oil",
+           draw_sauce_back, G)
+    sprite("sprInGameSkewerSauce", 4, 16, 32, 8, 16,
+           "sauce s over the foods, centred 18 above the foot, patterns that differ without colour: 0 chilli "
+           "drips with yellow flakes, 1 teriyaki glossy coat with sesame seeds, 2 mustard zigzag drizzle, "
+           "3 herb drops with chopped leaves", draw_sauce_front, G)
+    sprite("sprInGameSkewerGaugeBase", 1, 18, 8, 1, 2,
+           "grill gauge, origin at the inner track's top left (x - 8, y - 44 from the foot): 16 x 4 dark track "
+           "in an ink frame, the good band (above 9 to 13) and best point (above 10 to 12) shaded, sun ticks "
+           "above and below the best point", draw_gauge_base, G)
+    sprite("sprInGameSkewerGaugeGreen", 1, 1, 4, 0, 0,
+           "1 x 4 green bar at the same point, stretched horizontally by `gaugeCount` (0 to 16 fills the track)",
+           draw_gauge_green, G)
+
+    G = "Order list, bars and phone icon"
+    sprite("sprInGameGUIList", 1, 18, 44, 0, 0,
+           "order card at (4 + 19 i, y), top left: paper ticket with a steel clip and a torn bottom edge; its "
+           "skewer's foot goes at (x + 9, y + 38)", draw_list_card, G)
+    sprite("sprInGameGUIListOutline", 1, 22, 48, 1, 1,
+           "ink edge one unit around the card plus a soft shadow, drawn beneath it at the card's position",
+           draw_list_outline, G)
+    sprite("sprInGameGUITopBar", 1, 180, 6, 90, 0,
+           "the steel ticket rail at (W/2, 8), top centre, 180 wide; the cards hang in front of it",
+           draw_top_bar, G)
+    sprite("sprInGameGUIStatusBar", 1, 180, 8, 0, 0,
+           "the dark strip along the top (0 to 8), plain so that drawing it at (0, 0) and again at "
+           "(W - 90, 0) shows one bar; white text goes on it", draw_status_bar, G)
+    sprite("sprInGameGUIPhone", 1, 36, 46, 36, 0,
+           "the phone icon at (W, 8), top right, reaching 46 below: blue phone whose light screen has a white "
+           "clock field where the clock is written in black at (130, y + 13) (x 6 to 28 of the sprite in a "
+           "160-wide view), six app dots below", draw_phone_icon, G)
+
+
+def main():
+    register_counter()
+    write_all()
+
+
+if __name__ == "__main__":
+    main()
