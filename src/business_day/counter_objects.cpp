@@ -19,7 +19,7 @@ guiInGameListManager::guiInGameListManager() {
 
 guiInGameBoxManager::guiInGameBoxManager() {
     depth = depth::kCounter;
-    sprite = gfx().sprite("sprInGameGUIBoxManager");
+    sprite = gfx().sprite("sprInGameGUIBoxRack");
     const double w = runtime().roomWidth(), h = runtime().roomHeight();
     for (int kind = 0; kind < kFoodKindCount; ++kind) {
         foodBox[kind] = &runtime().createAt<guiInGameBox>(w / 2 - 77 + 17 * kind, h, kind);
