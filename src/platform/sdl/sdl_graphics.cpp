@@ -105,6 +105,13 @@ void SdlGraphics::preloadAll() {
     for (SpriteId id = 0; id < catalog_.size(); ++id) spriteTexture(id);
 }
 
+std::vector<std::string> SdlGraphics::unloadableSprites() {
+    std::vector<std::string> broken;
+    for (SpriteId id = 0; id < catalog_.size(); ++id)
+        if (!spriteTexture(id)) broken.push_back(catalog_.info(id).name);
+    return broken;
+}
+
 const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
     if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
     SpriteTexture& t = sprites_[id];

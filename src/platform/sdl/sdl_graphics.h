@@ -28,6 +28,8 @@ class SdlGraphics : public Graphics {
     SDL_Renderer* renderer() const { return renderer_; }
     // Rasterises every sprite now rather than on first use, so play never stalls.
     void preloadAll();
+    // Names of sprites whose picture cannot be rasterised (a broken or missing SVG).
+    std::vector<std::string> unloadableSprites();
     double pixelsPerUnit() const { return ppu_; }
     // Maps a point in output pixels to view units (the letterbox taken off).
     void pixelToView(double px, double py, double* ux, double* uy) const;
