@@ -4,20 +4,12 @@
 
 #include "command_line.h"
 #include "game_rooms.h"
+#include "platform/asset_location.h"
 #include "platform/host.h"
 #include "platform/input_script.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state_dump.h"
-
-namespace {
-
-std::string assetFolder() {
-    if (const char* dir = std::getenv("SKEWER_ASSET_DIR")) return dir;
-    return SKEWER_ASSET_DIR;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CommandLine cl;
@@ -37,7 +29,7 @@ int main(int argc, char** argv) {
     }
 
     platform::HostConfig config;
-    config.assetFolder = assetFolder();
+    config.assetFolder = platform::defaultAssetFolder();
     config.languageCode = cl.systemLanguage;
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {
