@@ -343,20 +343,6 @@ FOOD_DRAW = {
 }
 
 
-def skewer(svg, x1, y1, x2, y2, foods, r=3.2, sauce=None):
-    """A wooden stick from (x1, y1) (handle end) to (x2, y2) (tip) with foods threaded on it."""
-    svg.line(x1, y1, x2, y2, stroke=INK, stroke_width=2.2, stroke_linecap="round")
-    svg.line(x1, y1, x2, y2, stroke="#d9a66b", stroke_width=1.1, stroke_linecap="round")
-    n = len(foods)
-    for i, name in enumerate(foods):
-        t = 0.28 + 0.62 * (i + 0.5) / n
-        FOOD_DRAW[name](svg, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, r)
-    if sauce:
-        for i in range(n):
-            t = 0.28 + 0.62 * (i + 0.5) / n
-            svg.ellipse(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t - r * 0.7, r * 0.6, r * 0.25, fill=sauce, opacity=0.8)
-
-
 # ---------------------------------------------------------------------------
 # The penguin mentor, Tarrowmere: a round body, a cook's cap and a red scarf.
 
@@ -665,7 +651,6 @@ def torso_row(L, y, **kw):
 
 def clothes(L, look):
     kind = look.get("top")
-    cloth = look.get("cloth", SEA)
     if kind == "butcher":
         L.p("M20 72 L20 55 Q32 58 44 55 L44 72 Z", fill=PAPER, **OUT)
         for x in (24, 28, 32, 36, 40):
@@ -1049,7 +1034,6 @@ def icon_card(L, cx, cy, s, colour=WHITE):
 
 def icon_power(L, cx, cy, s, colour=WHITE):
     r = s * 0.34
-    a0, a1 = math.radians(-60), math.radians(240)
     d = "M%s %s A%s %s 0 1 1 %s %s" % (f(cx + r * math.cos(math.radians(-55))), f(cy + r * math.sin(math.radians(-55))), f(r), f(r),
                                          f(cx + r * math.cos(math.radians(235))), f(cy + r * math.sin(math.radians(235))))
     for col, wdt in ((INK, s * 0.16 + 1.4), (colour, s * 0.16)):
@@ -1981,7 +1965,6 @@ def draw_new_game_button24(svg, i, x0):
     if finish:
         icon_check(L, 12, 11 + dy, 13)
     else:
-        d = "M%s %s Q%s %s %s %s Q%s %s %s %s" % (f(17), f(15 + dy), f(18), f(7 + dy), f(11), f(7 + dy), f(8), f(7 + dy), f(8), f(7 + dy))
         L.p("M17 %s Q17.5 %s 12 %s L8.5 %s" % (f(15 + dy), f(7 + dy), f(7 + dy), f(7 + dy)), fill="none", stroke=INK, stroke_width=4.2, stroke_linecap="round")
         L.p("M17 %s Q17.5 %s 12 %s L8.5 %s" % (f(15 + dy), f(7 + dy), f(7 + dy), f(7 + dy)), fill="none", stroke=WHITE, stroke_width=2.6, stroke_linecap="round")
         L.poly([(4.5, 7 + dy), (10, 2.5 + dy), (10, 11.5 + dy)], fill=WHITE, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
@@ -2407,7 +2390,7 @@ def write_table():
         "  for names of about 80 units); text from (5, H - 48) stays inside. Portraits stand with their",
         "  anchor 6 units above their bottom edge, so the card's foot hides behind the strip; the tag covers",
         "  the portrait's chest, and head and shoulders (H - 126 to H - 70) stay visible.",
-        "- Load panel: the layout's save card leaves the portrait slot at cx - 36 to cx + 3, the gender and",
+        "- Load panel: the layout's save card leaves the portrait slot at cx - 39 to cx + 3, the gender and",
         "  city icons above the money row (cy - 9), a coin right of the money at cx + 29, and the name plate",
         "  at cy + 10 to cy + 24. Tabs are 36 wide; the save tab is drawn in its left 34 units and the",
         "  settings tab in its right 34, matching their touch areas.",
