@@ -343,20 +343,6 @@ FOOD_DRAW = {
 }
 
 
-def skewer(svg, x1, y1, x2, y2, foods, r=3.2, sauce=None):
-    """A wooden stick from (x1, y1) (handle end) to (x2, y2) (tip) with foods threaded on it."""
-    svg.line(x1, y1, x2, y2, stroke=INK, stroke_width=2.2, stroke_linecap="round")
-    svg.line(x1, y1, x2, y2, stroke="#d9a66b", stroke_width=1.1, stroke_linecap="round")
-    n = len(foods)
-    for i, name in enumerate(foods):
-        t = 0.28 + 0.62 * (i + 0.5) / n
-        FOOD_DRAW[name](svg, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, r)
-    if sauce:
-        for i in range(n):
-            t = 0.28 + 0.62 * (i + 0.5) / n
-            svg.ellipse(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t - r * 0.7, r * 0.6, r * 0.25, fill=sauce, opacity=0.8)
-
-
 # ---------------------------------------------------------------------------
 # The penguin mentor, Tarrowmere: a round body, a cook's cap and a red scarf.
 
@@ -513,10 +499,15 @@ class Local:
     def p(self, d, **kw):
         self.svg.path(pts(self.ox, self.oy, d), **kw)
 
+    def _edge(self, kw):
+        # A stroke reaches half its width outside the shape; keep that inside the box too.
+        return kw.get("stroke_width", 1) / 2 if kw.get("stroke") not in (None, "none") else 0
+
     def r(self, x, y, w, h, **kw):
         if self.clamp:
-            x2, y2 = min(x + w, self.clamp[0]), min(y + h, self.clamp[1])
-            x, y = max(x, 0), max(y, 0)
+            m = self._edge(kw)
+            x2, y2 = min(x + w, self.clamp[0] - m), min(y + h, self.clamp[1] - m)
+            x, y = max(x, m), max(y, m)
             w, h = x2 - x, y2 - y
             if w <= 0 or h <= 0:
                 return
@@ -531,11 +522,31 @@ class Local:
         self.svg.ellipse(x + self.ox, y + self.oy, rx, ry, **kw)
 
     def l(self, x1, y1, x2, y2, **kw):
+        if self.clamp:
+            # Cut the segment to the box (Liang-Barsky), keeping round caps inside as well.
+            m = kw.get("stroke_width", 1) / 2 if kw.get("stroke_linecap") == "round" else 0
+            lo_x, lo_y, hi_x, hi_y = m, m, self.clamp[0] - m, self.clamp[1] - m
+            dx, dy = x2 - x1, y2 - y1
+            t0, t1 = 0.0, 1.0
+            for p_, q_ in ((-dx, x1 - lo_x), (dx, hi_x - x1), (-dy, y1 - lo_y), (dy, hi_y - y1)):
+                if p_ == 0:
+                    if q_ < 0:
+                        return
+                    continue
+                t = q_ / p_
+                if p_ < 0:
+                    t0 = max(t0, t)
+                else:
+                    t1 = min(t1, t)
+            if t0 > t1:
+                return
+            x1, y1, x2, y2 = x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy
         self.svg.line(x1 + self.ox, y1 + self.oy, x2 + self.ox, y2 + self.oy, **kw)
 
     def poly(self, points, **kw):
         if self.clamp:
-            points = [(min(max(x, 0), self.clamp[0]), min(max(y, 0), self.clamp[1])) for x, y in points]
+            m = self._edge(kw)
+            points = [(min(max(x, m), self.clamp[0] - m), min(max(y, m), self.clamp[1] - m)) for x, y in points]
         self.svg.polygon([(x + self.ox, y + self.oy) for x, y in points], **kw)
 
     def lin(self, stops, x1, y1, x2, y2):
@@ -640,7 +651,6 @@ def torso_row(L, y, **kw):
 
 def clothes(L, look):
     kind = look.get("top")
-    cloth = look.get("cloth", SEA)
     if kind == "butcher":
         L.p("M20 72 L20 55 Q32 58 44 55 L44 72 Z", fill=PAPER, **OUT)
         for x in (24, 28, 32, 36, 40):
@@ -788,7 +798,7 @@ def card_background(L, city, w=64, h=72):
             y = row * 6
             L.l(0, y, w, y, stroke="#e6c6a8", stroke_width=0.8)
             off = 0 if row % 2 == 0 else 6
-            for x in range(off, int(w) + 12, 12):
+            for x in range(off or 12, int(w), 12):
                 L.l(x, y, x, y + 6, stroke="#e6c6a8", stroke_width=0.8)
     elif city == 2:  # St.Chauvalis: cathedral rose window
         L.r(0, 0, w, h, fill="#5a3f6e")
@@ -955,6 +965,18 @@ def label(L, word, cx, cy, s, fill=WHITE, weight=None, outline=INK, gap=1.5):
             outline_w=weight + 1.4 if outline else None, gap=gap)
 
 
+def dashes(L, ends, on, off, **kw):
+    """A dashed straight line drawn as separate short lines (dash patterns are not relied on)."""
+    (x1, y1), (x2, y2) = ends
+    length = math.hypot(x2 - x1, y2 - y1)
+    ux, uy = (x2 - x1) / length, (y2 - y1) / length
+    t = 0.0
+    while t < length:
+        e = min(t + on, length)
+        L.l(x1 + ux * t, y1 + uy * t, x1 + ux * e, y1 + uy * e, **kw)
+        t += on + off
+
+
 def icon_check(L, cx, cy, s, colour=WHITE, outline=INK):
     d = "M%s %s L%s %s L%s %s" % (f(cx - s * 0.45), f(cy), f(cx - s * 0.12), f(cy + s * 0.32), f(cx + s * 0.48), f(cy - s * 0.34))
     if outline:
@@ -1012,7 +1034,6 @@ def icon_card(L, cx, cy, s, colour=WHITE):
 
 def icon_power(L, cx, cy, s, colour=WHITE):
     r = s * 0.34
-    a0, a1 = math.radians(-60), math.radians(240)
     d = "M%s %s A%s %s 0 1 1 %s %s" % (f(cx + r * math.cos(math.radians(-55))), f(cy + r * math.sin(math.radians(-55))), f(r), f(r),
                                          f(cx + r * math.cos(math.radians(235))), f(cy + r * math.sin(math.radians(235))))
     for col, wdt in ((INK, s * 0.16 + 1.4), (colour, s * 0.16)):
@@ -1231,7 +1252,7 @@ def draw_intro_ground(svg, city, x0):
     L = Local(svg, x0, 0, clamp=(180, 64))
     L.r(0, 0, 180, 22, fill=pave)
     if city in (3, 4):  # planks
-        for x in range(0, 181, 12):
+        for x in range(12, 180, 12):
             L.l(x, 0, x, 21, stroke=joint, stroke_width=0.8)
         L.l(0, 7, 180, 7, stroke=joint, stroke_width=0.6, opacity=0.6)
         L.l(0, 14, 180, 14, stroke=joint, stroke_width=0.6, opacity=0.6)
@@ -1239,22 +1260,22 @@ def draw_intro_ground(svg, city, x0):
         for x in range(4, 180, 9):
             L.p("M%s 16 L%s 11 L%s 16 L%s 12 L%s 16" % (f(x), f(x + 1), f(x + 2), f(x + 3), f(x + 4)), fill="none", stroke=joint, stroke_width=0.8)
     elif city == 6:  # drifts
-        for x in range(0, 180, 30):
-            L.e(x + 12, 18, 14, 4, fill=joint, opacity=0.6)
+        for x in range(16, 170, 30):
+            L.e(x, 18, 12, 4, fill=joint, opacity=0.6)
     else:  # paving in rows
         for row in range(3):
             y = row * 7
             L.l(0, y + 7, 180, y + 7, stroke=joint, stroke_width=0.7)
             off = 0 if row % 2 == 0 else 7
-            for x in range(off, 181, 14):
+            for x in range(off or 14, 180, 14):
                 L.l(x, y, x, y + 7, stroke=joint, stroke_width=0.7)
     # Kerb and road.
     L.r(0, 21, 180, 3, fill=shade(pave, 0.75))
     L.r(0, 24, 180, 40, fill=road)
     L.r(0, 24, 180, 1.5, fill=shade(road, 0.8))
     if city == 6:
-        for x in range(0, 180, 22):
-            L.e(x + 8, 60, 12, 3, fill=detail, opacity=0.8)
+        for x in range(14, 170, 22):
+            L.e(x, 60, 10, 3, fill=detail, opacity=0.8)
     elif city in (0, 2, 5):  # cobbles near the edges, calm in the middle for the message
         for row, y in enumerate((28, 56, 61)):
             for x in range(-4 + (row % 2) * 5, 180, 10):
@@ -1328,15 +1349,15 @@ def draw_intro_building(svg, city, x0):
     L = Local(svg, x0, 0, clamp=(180, 120))
     B = 120  # ground line
     if city == 0:  # Aisenfelde: timber-framed gables
-        for x, w, h, c in ((-6, 40, 54, "#f4e6c8"), (38, 34, 66, "#f7ecd6"), (108, 36, 60, "#f4e6c8"), (148, 40, 50, "#f7ecd6")):
+        for x, w, h, c in ((4, 36, 54, "#f4e6c8"), (42, 32, 66, "#f7ecd6"), (106, 34, 60, "#f4e6c8"), (143, 33, 50, "#f7ecd6")):
             house(L, x, w, h, B, c, "#a8432f", None, "timber", city)
     elif city == 1:  # Bradfield: brick terraces with chimneys
-        for x, w, h in ((-4, 46, 58), (44, 40, 70), (100, 40, 64), (144, 42, 56)):
+        for x, w, h in ((4, 40, 58), (46, 40, 70), (96, 40, 64), (138, 38, 56)):
             L.r(x + w - 12, B - h - 18, 6, 10, fill="#8e3f2c", stroke=INK, stroke_width=0.8)
             house(L, x, w, h, B, "#b4523a", "#5c4a52", "#e9e1d0", "brick", city)
     elif city == 2:  # St.Chauvalis: a cathedral front between houses
-        house(L, -6, 42, 52, B, "#e2d8c6", "#6f5a86", None, "plain", city)
-        house(L, 144, 42, 52, B, "#e2d8c6", "#6f5a86", None, "plain", city)
+        house(L, 4, 40, 52, B, "#e2d8c6", "#6f5a86", None, "plain", city)
+        house(L, 136, 40, 52, B, "#e2d8c6", "#6f5a86", None, "plain", city)
         o = dict(stroke=INK, stroke_width=1, stroke_linejoin="round")
         L.r(48, B - 78, 84, 78, fill="#d8ccb6", **o)
         for tx in (48, 110):
@@ -1351,7 +1372,7 @@ def draw_intro_building(svg, city, x0):
         L.c(90, B - 56, 3, fill=LEAF)
         L.p("M80 %s L80 %s Q90 %s 100 %s L100 %s Z" % (f(B), f(B - 24), f(B - 36), f(B - 24), f(B)), fill="#5a3f6e", **o)
     elif city == 3:  # Chillwood: pines and log cabins
-        for x, h, c in ((8, 90, "#3f7f5a"), (30, 70, "#4f9468"), (150, 96, "#3f7f5a"), (172, 76, "#4f9468"), (122, 64, "#4f9468")):
+        for x, h, c in ((16, 90, "#3f7f5a"), (34, 70, "#4f9468"), (150, 96, "#3f7f5a"), (165, 76, "#4f9468"), (124, 64, "#4f9468")):
             for k, (wdt, yy) in enumerate(((16, 0.0), (22, 0.33), (28, 0.62))):
                 L.poly([(x, B - h + yy * h - 6), (x - wdt / 2, B - h + yy * h + h * 0.36), (x + wdt / 2, B - h + yy * h + h * 0.36)], fill=c,
                        stroke=INK, stroke_width=0.8, stroke_linejoin="round")
@@ -1378,15 +1399,15 @@ def draw_intro_building(svg, city, x0):
         for x in range(66, 144, 10):
             L.l(x, B - 24, x, B, stroke="#6b3e26", stroke_width=0.8)
     elif city == 5:  # Chalestone: stone houses
-        for x, w, h, roof in ((-4, 44, 56, "#5f5a66"), (42, 44, 68, "#6f6a76"), (96, 40, 60, "#5f5a66"), (140, 44, 52, "#6f6a76")):
+        for x, w, h, roof in ((4, 40, 56, "#5f5a66"), (46, 42, 68, "#6f6a76"), (94, 42, 60, "#5f5a66"), (138, 38, 52, "#6f6a76")):
             house(L, x, w, h, B, "#b1aba0", roof, None, "stone", city)
     elif city == 6:  # Hygenstad: snowy gables at dusk
-        for x, w, h, c in ((-4, 40, 50, "#c94a3a"), (40, 36, 60, "#e8c66a"), (104, 38, 56, "#3f6fb0"), (146, 38, 46, "#c94a3a")):
+        for x, w, h, c in ((5, 36, 50, "#c94a3a"), (44, 34, 60, "#e8c66a"), (100, 36, 56, "#3f6fb0"), (140, 36, 46, "#c94a3a")):
             house(L, x, w, h, B, c, "#5f4a40", None, "snow", city)
         for x, y in ((20, 14), (70, 30), (130, 18), (170, 40), (96, 8)):
             L.c(x, y, 1.4, fill=WHITE)
     elif city == 7:  # Monteverdio: pastel houses, terracotta roofs, a palm
-        for x, w, h, c in ((-4, 42, 60, "#f7e1c0"), (40, 38, 72, "#f4c7b0"), (120, 34, 64, "#fff0d8"), (156, 34, 54, "#f4c7b0")):
+        for x, w, h, c in ((4, 38, 60, "#f7e1c0"), (44, 34, 72, "#f4c7b0"), (118, 30, 64, "#fff0d8"), (150, 26, 54, "#f4c7b0")):
             house(L, x, w, h, B, c, "#d0663a", "#6fb04a", "plain", city)
         L.p("M96 %s Q94 %s 100 %s" % (f(B), f(B - 40), f(B - 70)), fill="none", stroke=WOOD_DARK, stroke_width=3.5, stroke_linecap="round")
         for a in (-160, -120, -60, -20, 20):
@@ -1431,7 +1452,7 @@ def draw_intro_fence(svg, city, x0):
         for x in range(8, 180, 30):
             L.r(x - 3, 4, 6, 12, rx=2, fill="#3a4a66", **o)
             L.r(x - 3.6, 3, 7.2, 2.5, rx=1, fill="#233a6b", **o)
-        for x in range(8, 172, 30):
+        for x in range(8, 158, 30):
             L.p("M%s 7 Q%s 13 %s 7" % (f(x + 3), f(x + 15), f(x + 27)), fill="none", stroke="#c9a070", stroke_width=1.4)
     elif city == 5:  # dry stone wall
         L.r(0, 6, 180, 10, fill="#8f8a80", **o)
@@ -1447,7 +1468,7 @@ def draw_intro_fence(svg, city, x0):
     elif city == 7:  # a white balustrade
         L.r(0, 3, 180, 2.5, fill="#fff6e3", **o)
         L.r(0, 13.5, 180, 2.5, fill="#fff6e3", **o)
-        for x in range(2, 180, 7):
+        for x in range(2, 174, 7):
             L.p("M%s 5.5 Q%s 9.5 %s 13.5 L%s 13.5 Q%s 9.5 %s 5.5 Z" % (f(x + 1), f(x - 0.6), f(x + 1), f(x + 3), f(x + 4.6), f(x + 3)), fill="#f3e2b3", **o)
     elif city == 8:  # a trimmed hedge
         L.r(0, 4, 180, 12, rx=3, fill="#3f8f3a", **o)
@@ -1586,7 +1607,11 @@ def draw_load_layout(svg, i, x0):
     # The card (cy - 48 to cy + 26).
     panel(L, 2, 10, 92, 74, SCREEN_LIGHT, rx=4)
     if i == 0:
-        L.r(10, 16, 76, 48, rx=4, fill=SCREEN_DARK, stroke="#8a9ad0", stroke_width=1, stroke_dasharray="3 2")
+        L.r(10, 16, 76, 48, rx=4, fill=SCREEN_DARK)
+        dashes(L, [(14, 16.5), (82, 16.5)], 3, 2, stroke="#8a9ad0", stroke_width=1)
+        dashes(L, [(14, 63.5), (82, 63.5)], 3, 2, stroke="#8a9ad0", stroke_width=1)
+        dashes(L, [(10.5, 20), (10.5, 60)], 3, 2, stroke="#8a9ad0", stroke_width=1)
+        dashes(L, [(85.5, 20), (85.5, 60)], 3, 2, stroke="#8a9ad0", stroke_width=1)
         # An empty silhouette where a player would stand.
         L.c(48, 32, 8, fill="#5a6aa0")
         L.p(pts(0, 0, "M34 60 Q34 44 48 44 Q62 44 62 60 Z"), fill="#5a6aa0")
@@ -1652,7 +1677,7 @@ def draw_load_tab(svg, i, x0):
     x = 0 if i < 2 else 2
     active = i in (0, 2)
     fill = CREAM if active else "#3d4a7a"
-    L.p(pts(x0 + x, 0, "M0.5 24 L0.5 4 Q0.5 1 3.5 1 L30.5 1 Q33.5 1 33.5 4 L33.5 24 Z"), fill=fill, stroke=INK, stroke_width=1)
+    L.p(pts(x, 0, "M0.5 24 L0.5 4 Q0.5 1 3.5 1 L30.5 1 Q33.5 1 33.5 4 L33.5 24 Z"), fill=fill, stroke=INK, stroke_width=1)
     if active:
         L.r(x + 3, 2, 28, 1, fill=WHITE)
     colour = WOOD_DARK if active else "#8a9ad0"
@@ -1676,7 +1701,7 @@ def draw_setting_gauge_shadow(svg, i, x0):
     L.r(1, 1, 94, 70, rx=5, fill="none", stroke="#5a6aa0", stroke_width=0.8)
     for y in (5, 25):
         L.r(4, y, 88, 20, rx=3, fill=SCREEN, opacity=0.9)
-    L.l(8, 47.5, 88, 47.5, stroke="#5a6aa0", stroke_width=0.8, stroke_dasharray="2 2")
+    dashes(L, [(8, 47.5), (88, 47.5)], 2, 2, stroke="#5a6aa0", stroke_width=0.8)
 
 
 def draw_setting_icon_volume(svg, i, x0):
@@ -1842,8 +1867,8 @@ def draw_new_game_gender(svg, i, x0):
     L = Local(svg, x0, 0)
     if i == 2:
         # The selection mark: a bright ring round the chosen button and a check badge.
-        L.r(0.8, 0.8, 22.4, 30.4, rx=4, fill="none", stroke=INK, stroke_width=2.6)
-        L.r(0.8, 0.8, 22.4, 30.4, rx=4, fill="none", stroke=WHITE, stroke_width=1.4)
+        L.r(1.4, 1.4, 21.2, 29.2, rx=4, fill="none", stroke=INK, stroke_width=2.6)
+        L.r(1.4, 1.4, 21.2, 29.2, rx=4, fill="none", stroke=WHITE, stroke_width=1.4)
         L.c(19.5, 4.5, 4, fill=LEAF, stroke=INK, stroke_width=0.8)
         icon_check(L, 19.5, 4.6, 5, outline=None)
         return
@@ -1940,10 +1965,115 @@ def draw_new_game_button24(svg, i, x0):
     if finish:
         icon_check(L, 12, 11 + dy, 13)
     else:
-        d = "M%s %s Q%s %s %s %s Q%s %s %s %s" % (f(17), f(15 + dy), f(18), f(7 + dy), f(11), f(7 + dy), f(8), f(7 + dy), f(8), f(7 + dy))
         L.p("M17 %s Q17.5 %s 12 %s L8.5 %s" % (f(15 + dy), f(7 + dy), f(7 + dy), f(7 + dy)), fill="none", stroke=INK, stroke_width=4.2, stroke_linecap="round")
         L.p("M17 %s Q17.5 %s 12 %s L8.5 %s" % (f(15 + dy), f(7 + dy), f(7 + dy), f(7 + dy)), fill="none", stroke=WHITE, stroke_width=2.6, stroke_linecap="round")
         L.poly([(4.5, 7 + dy), (10, 2.5 + dy), (10, 11.5 + dy)], fill=WHITE, stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+
+
+# ---------------------------------------------------------------------------
+# Tutorials: the skip button, the pointer and the lessons' counters.
+
+
+def draw_tutorial_btn_skip(svg, i, x0):
+    L = Local(svg, x0, 0)
+    pressed = i == 1
+    fill = "#3d3147" if not pressed else "#241c2b"
+    dy = 1 if pressed else 0
+    # A tab that hangs from the right edge.
+    L.p("M44 0.5 L6 0.5 Q0.5 0.5 0.5 6 L0.5 8 Q0.5 13.5 6 13.5 L44 13.5 Z", fill=fill)
+    L.p("M44 0.5 L6 0.5 Q0.5 0.5 0.5 6 L0.5 8 Q0.5 13.5 6 13.5 L44 13.5", fill="none", stroke=INK, stroke_width=1)
+    if not pressed:
+        L.r(5, 1.6, 38, 0.9, fill="#6a5a78")
+    label(L, "SKIP", 19, 7 + dy, 1.1, fill=WHITE, weight=1.1)
+    for k in range(2):
+        x = 33 + k * 4.2
+        L.p("M%s %s L%s %s L%s %s" % (f(x), f(4 + dy), f(x + 2.6), f(7 + dy), f(x), f(10 + dy)), fill="none", stroke=SUN, stroke_width=1.3,
+            stroke_linecap="round", stroke_linejoin="round")
+
+
+def draw_tutorial_pointer(svg, i, x0):
+    L = Local(svg, x0, 0)
+    if i < 4:
+        direction = ("up", "down", "left", "right")[i]
+        icon_arrow(L, 8, 8, 14, direction, SUN)
+        # A white gleam on the arrow's head.
+        gx, gy = {"up": (6.2, 5), "down": (6.2, 10), "left": (5, 6.4), "right": (10, 6.4)}[direction]
+        L.c(gx, gy, 0.9, fill=WHITE)
+        return
+    # Corner marks: the corner point sits one unit outside the marked rectangle.
+    sx, sy = ((1, 1), (-1, 1), (1, -1), (-1, -1))[i - 4]
+    vx, vy = 8 - sx, 8 - sy
+    d = "M%s %s L%s %s L%s %s" % (f(vx + sx * 5), f(vy), f(vx), f(vy), f(vx), f(vy + sy * 5))
+    L.p(d, fill="none", stroke=INK, stroke_width=3, stroke_linecap="round", stroke_linejoin="round")
+    L.p(d, fill="none", stroke=SUN, stroke_width=1.6, stroke_linecap="round", stroke_linejoin="round")
+
+
+# Counter geometry, as offsets from the centre c and the bottom H of the screen; the panel's
+# origin is (c, H), so local u = x - c + 90 and v = y - H + 84.
+GUI_W, GUI_H = 180, 84
+
+
+def grill_unit(L, cx, v, lit):
+    """A small charcoal brazier, 20 wide, centred on cx, with its rim at v."""
+    o = dict(stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    if lit:
+        L.e(cx, v - 1, 9, 4, fill=EMBER, opacity=0.35)
+    L.poly([(cx - 10, v), (cx + 10, v), (cx + 8, v + 12), (cx - 8, v + 12)], fill=STEEL if lit else "#6a7080", **o)
+    L.r(cx - 10.5, v - 1, 21, 3, rx=1, fill="#b8c0cc" if lit else "#8a90a0", **o)
+    if lit:
+        for k in range(5):
+            L.c(cx - 7 + k * 3.5, v - 1.6, 1.8, fill=(GRILL_RED if k % 2 else EMBER), stroke=INK, stroke_width=0.4)
+            L.c(cx - 7 + k * 3.5, v - 2, 0.7, fill=SUN)
+    for k in range(4):
+        L.l(cx - 7.5 + k * 5, v + 0.5, cx - 7.5 + k * 5, v - 3, stroke="#5a6070", stroke_width=0.7)
+    L.l(cx - 10, v - 3.2, cx + 10, v - 3.2, stroke="#5a6070", stroke_width=0.9)
+    L.r(cx - 5, v + 5, 10, 2.4, rx=1.2, fill="#3d3147")
+    if not lit:
+        L.r(cx - 10.5, v - 4, 21, 16, rx=2, fill="#2b2230", opacity=0.35)
+        icon_lock(L, cx, v + 4, 9)
+
+
+def draw_counter(svg, x0, foods_open, grills_lit):
+    L = Local(svg, x0, 0)
+    o = dict(stroke=INK, stroke_width=0.8, stroke_linejoin="round")
+    # Cutting board, upright behind the stick (c - 78 to c - 58).
+    L.r(12, 6, 20, 38, rx=3, fill="#d9a66b", **o)
+    L.r(13, 7, 18, 1, fill="#f0c890")
+    L.c(22, 11, 2, fill="#8a5a32", stroke=INK, stroke_width=0.6)
+    for y in (20, 28, 36):
+        L.l(15, y, 29, y - 1, stroke="#c08850", stroke_width=0.6)
+    # The shelf under the trash can and the packing box.
+    L.r(31, 22.5, 52, 3, rx=1, fill=WOOD, **o)
+    for x in (36, 78):
+        L.poly([(x - 1.5, 25.5), (x + 1.5, 25.5), (x, 31)], fill=WOOD_DARK, **o)
+    # Grills from c - 10 to c + 78.
+    for k in range(4):
+        grill_unit(L, 91 + 22 * k, 31, k < grills_lit)
+    # Worktop edge.
+    L.r(0, 41.5, GUI_W, 4, fill="#b8c0cc")
+    L.r(0, 41.5, GUI_W, 1, fill=WHITE, opacity=0.8)
+    L.r(0, 44.5, GUI_W, 1.5, fill=STEEL)
+    L.l(0, 41.5, GUI_W, 41.5, stroke=INK, stroke_width=0.8)
+    # The box rack: nine crates, c - 77 + 17 k.
+    L.r(0, 46, GUI_W, 38, fill="#5a3a2a")
+    L.r(0, 46, GUI_W, 1, fill="#3d2418")
+    for k in range(9):
+        u = 13 + 17 * k
+        L.r(u + 0.4, 47, 16.2, 35, rx=2, fill=WOOD, **o)
+        L.r(u + 1.4, 47.6, 14.2, 17.2, rx=1.5, fill="#f3e2b3" if foods_open[k] else "#9a8a7a")
+        food_icon(L, k if foods_open[k] else 9, u, 47.5)
+        # Plate for the stock count, drawn over by the game.
+        L.r(u + 2, 66, 13, 12, rx=2, fill="#3d2418", **o)
+        L.r(u + 3, 80, 11, 1, rx=0.5, fill="#7a4b2a")
+    L.l(0, 83.5, GUI_W, 83.5, stroke=INK, stroke_width=1)
+
+
+def draw_story_bottom_gui(svg, i, x0):
+    draw_counter(svg, x0, [True] * 9, 4)
+
+
+def draw_in_game_bottom_gui(svg, i, x0):
+    draw_counter(svg, x0, [k <= 3 for k in range(9)], 1)
 
 
 # ---------------------------------------------------------------------------
@@ -1986,7 +2116,9 @@ def draw_splash(svg, i, x0):
     letters(svg, "SKEWER", x0 + 80, 20, 3.2, 3.2, SUN, outline_w=6.4, gap=1.5, slant=0.08, shade=WOOD_DARK)
     letters(svg, "ROAD", x0 + 80, 56, 4.2, 4.0, EMBER, outline_w=7.6, gap=1.4, slant=0.08, shade=WOOD_DARK)
     # The skewer underlining the title, pierced through a row of food.
-    skewer(svg, x0 + 12, 100, x0 + 150, 90, ["meat", "paprika", "mushroom", "onion"], r=5.6)
+    svg.group("rotate(-4 %s 95)" % f(x0 + 80))
+    skewer_row(Local(svg, x0, 0), 14, 142, 95, ["meat", "paprika", "sausage", "mushroom", "onion", "shrimp"], 6.2)
+    svg.end()
     # Shadow and the mentor.
     svg.ellipse(x0 + 80, 198, 34, 5, fill=INK, opacity=0.25)
     penguin(svg, x0 + 80, 162, 32, mood="happy", wave=True)
@@ -2080,7 +2212,7 @@ SPRITES_LIST = [
     Sprite("sprSplashScreen", "front_end", "front_end", 1, 160, 240, (80, 120), draw_splash,
            ["the \"Skewer Road\" title over a sunset street, a loaded skewer under it and Tarrowmere waving"]),
     Sprite("sprIntroSky", "front_end", "front_end", 1, 180, 320, (90, 0), draw_intro_sky,
-           ["a day sky, deep blue at the top to pale near the ground, with soft clouds; drawn at the top centre"]),
+           ["a day sky, blue at the top to pale near the ground, with soft clouds; drawn at the top centre"]),
     Sprite("sprIntroGround", "front_end", "front_end", 9, 180, 64, (90, 64), draw_intro_ground,
            ["the pavement (0 to 22) and road of %s: %s" % (CITY_NAMES[k], d) for k, d in enumerate(
                ["beige cobbles, grey cobbled road", "brick paving, asphalt", "stone slabs, dark cobbles", "a boardwalk and a dirt road",
@@ -2149,7 +2281,7 @@ SPRITES_LIST = [
     Sprite("sprLoadPopUpDeleteBtn", "front_end", "front_end", 4, 55, 16, (0, 0), lambda svg, i, x0: draw_yes_no(svg, i, x0, 55),
            ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
     Sprite("sprNewGameTopBar", "front_end", "front_end", 1, 180, 320, (0, 0), draw_new_game_top_bar,
-           ["the whole new-game backdrop: a striped yellow top bar (0 to 61, scalloped edge) with \"NEW GAME\" above the gender buttons and Tarrowmere waving on the right, and a dotted plum background below"]),
+           ["the whole new-game backdrop: a striped yellow top bar (0 to 56, scalloped lower edge) with \"NEW GAME\" above the gender buttons and Tarrowmere waving on the right, and a dotted plum background below"]),
     Sprite("sprNewGamePreview", "front_end", "front_end", 1, 28, 44, (0, 0), draw_new_game_preview,
            ["a window on a sky with a strip of grass; the figure stands at (14, 38) inside it"]),
     Sprite("sprNewGamePersonM", "front_end", "front_end", 4, 20, 32, (10, 32), draw_person_m,
@@ -2170,6 +2302,16 @@ SPRITES_LIST = [
             "L-shaped highlight of Backspace"]),
     Sprite("sprNewGameButton24", "front_end", "front_end", 4, 24, 24, (0, 0), draw_new_game_button24,
            ["Return: grey button with a curved back arrow", "Return, pressed", "Finish: green button with a check", "Finish, pressed"]),
+    Sprite("sprTutorialBtnSkip", "tutorials", "tutorials", 2, 44, 14, (44, 0), draw_tutorial_btn_skip,
+           ["a dark tab hanging from the right edge with \"SKIP\" and two yellow chevrons (origin at the top right)", "the same, held down"]),
+    Sprite("sprTutorialPointer", "tutorials", "tutorials", 8, 16, 16, (8, 8), draw_tutorial_pointer,
+           ["yellow arrow pointing up (centred on the origin)", "arrow pointing down", "arrow pointing left", "arrow pointing right",
+            "top-left corner mark (its corner one unit up and left of the origin)", "top-right corner mark", "bottom-left corner mark",
+            "bottom-right corner mark"]),
+    Sprite("sprTutorialStoryBottomGUI", "tutorials", "tutorials", 1, GUI_W, GUI_H, (90, 84), draw_story_bottom_gui,
+           ["the mentor's counter: the cutting board (c - 78 to c - 58), the shelf for the trash can and packing box, four lit grills centred on c + 1 + 22 k (rims at H - 53), the steel worktop and the rack of nine crates (c - 77 + 17 k) with every food and a plate for its count; transparent above"]),
+    Sprite("sprTutorialInGameBottomGUI", "tutorials", "tutorials", 1, GUI_W, GUI_H, (90, 84), draw_in_game_bottom_gui,
+           ["the first-day counter: the same layout with Meat, Paprika, Sausage and Mushroom open, padlocks on the other five crates, grill 0 lit and grills 1 to 3 locked"]),
     Sprite("sprMainDialogueBoxRight", "text", "text", 1, BOX_W, BOX_H, (BOX_W, BOX_H), draw_box_right,
            ["dark text strip along the bottom (full width, no side edges) with a plum name tag on the right, for the other speaker; drawn at (W, H)"]),
     Sprite("sprMainDialogueBoxLeft", "text", "text", 1, BOX_W, BOX_H, (0, BOX_H), draw_box_left,
@@ -2235,6 +2377,34 @@ def write_table():
             "| `%s` | %s.ini | %d | %s x %s | (%s, %s) | %s |"
             % (sp.name, sp.manifest, sp.frames, f(sp.width), f(sp.height), f(sp.origin[0]), f(sp.origin[1]), shows)
         )
+    lines += [
+        "",
+        "## Placement notes",
+        "",
+        "- Full-width pieces (`sprIntroSky`, `sprIntroGround`, `sprIntroBuilding`, `sprIntroFence`, the dialogue",
+        "  boxes and the two tutorial counters) are 180 wide so they cover both view widths; on a 160-wide view",
+        "  their outer 10 units (20 for the boxes, which are anchored at a room edge) fall off screen.",
+        "- Title scene, bottom up: ground from H - 64, building and truck standing on H - 52, fence from",
+        "  H - 60 to H - 44 in front of the truck's wheels and the passers-by's feet, message centred on H - 32.",
+        "- Dialogue: the strip's top edge is at H - 56 and the name tag spans H - 70 to H - 54 (88 wide, room",
+        "  for names of about 80 units); text from (5, H - 48) stays inside. Portraits stand with their",
+        "  anchor 6 units above their bottom edge, so the card's foot hides behind the strip; the tag covers",
+        "  the portrait's chest, and head and shoulders (H - 126 to H - 70) stay visible.",
+        "- Load panel: the layout's save card leaves the portrait slot at cx - 39 to cx + 3, the gender and",
+        "  city icons above the money row (cy - 9), a coin right of the money at cx + 29, and the name plate",
+        "  at cy + 10 to cy + 24. Tabs are 36 wide; the save tab is drawn in its left 34 units and the",
+        "  settings tab in its right 34, matching their touch areas.",
+        "- New game: `sprNewGameTopBar` is the whole backdrop (180 x 320) with the bar at its top, so the",
+        "  screen needs no clear colour; the keyboard's frame 0 holds the key caps and frames 1 and 2 only",
+        "  the labels, drawn on top.",
+        "- Tutorial counters: crates at c - 77 + 17 k (food icon at H - 37, a dark plate for the count at",
+        "  H - 18 to H - 6), the board behind the stick at c - 78 to c - 58, a shelf at H - 61 for the trash",
+        "  can and packing box, grills centred on c + 1 + 22 k; everything above the worktop (H - 42) that is",
+        "  not one of these is transparent.",
+        "- Not drawn here: the title's passers-by (`getSpriteIndexIntroPerson`, 18 images) and the language",
+        "  icons `sprMainPopUpSettingIconLanguage` and `sprMainPopUpSettingIconLanguageOutline` used on the",
+        "  load panel's settings tab; they belong to the people family and the main-screen settings panel.",
+    ]
     with open(os.path.join(SPRITES, "front_end.md"), "w") as out:
         out.write("\n".join(lines) + "\n")
 
