@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/language.h"  // kLanguageEnglish, kLanguageKorean
+
 // Counts shared by the whole game.
 inline constexpr int kCityCount = 9;
 inline constexpr int kFoodKindCount = 9;
@@ -18,4 +20,3 @@ enum UpgradeSlot {
     kUpgradeReputation
 };
 enum WeatherCode { kWeatherClear = 0, kWeatherCloudy, kWeatherRain, kWeatherSnow };
-enum Language { kLanguageEnglish = 0, kLanguageKorean = 1 };
