@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/instance.h"
@@ -12,7 +13,10 @@ class guiInGameManager;
 class guiInGamePhone : public platform::Instance {
   public:
     guiInGamePhone();
+    void step() override;
     void draw() override;
+    void onReleasedOver(double x, double y) override;
+    std::optional<platform::Rect> hitBox() const override;
 
     std::string animState = "Pause";
     int inAnimation = 0;
@@ -20,3 +24,9 @@ class guiInGamePhone : public platform::Instance {
     platform::Handle<guiInGamePopUpQuest> popUpQuest;
     platform::Handle<guiInGameManager> parentsManager;
 };
+
+// Resting height of the icon, how far it dips, and where it counts as gone off the top.
+inline constexpr double kPhoneIconRestY = 8;
+inline constexpr double kPhoneIconDipY = 11;
+inline constexpr double kPhoneIconGoneY = -52;
+inline constexpr double kPhoneIconSpeed = 7;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "business_day/phone_sprites.h"
 #include "platform/instance.h"
 
 class sysInGamePhoneManager;
@@ -8,9 +9,15 @@ class sysInGamePhoneManager;
 class guiInGamePhoneScreen : public platform::Instance {
   public:
     guiInGamePhoneScreen();
+    void step() override;
+    void draw() override;
+    const PhoneSprites& sprites() const { return sprites_; }
 
     double tempY = 240;
     int isFinished = 0;
     double alphaBlackSwitch = 0;
     platform::Handle<sysInGamePhoneManager> parentsSystem;
+
+  private:
+    PhoneSprites sprites_;
 };

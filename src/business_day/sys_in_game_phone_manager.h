@@ -7,12 +7,21 @@
 class sysInGame;
 class guiInGamePhone;
 class guiInGamePhoneScreen;
+class guiInGamePopUpQuest;
 
 // The pause menu of the business day: while the phone is up (enabled 1) the scene stands still,
 // and at the day's end it shows the report.
 class sysInGamePhoneManager : public platform::Instance {
   public:
     sysInGamePhoneManager();
+    void step() override;
+    void onKeyPressed(platform::Key key) override;
+    void onTouchPressed(double x, double y) override;
+    void onTouchReleased(double x, double y) override;
+
+    // The player has closed the report: the scene fades to black and the date moves on.
+    void endDay();
+    bool questPopUpOpen() const;
 
     int enabled = 0;
     int isFinished = 0;
@@ -23,4 +32,20 @@ class sysInGamePhoneManager : public platform::Instance {
     platform::Handle<guiInGamePhoneScreen> childGUI;
     platform::Handle<guiInGamePhone> childPhone;
     platform::Handle<sysInGame> parentsSystem;
+
+  private:
+    void onBackKey();
+    bool backPressed_ = false;
+};
+
+// What menuState names.
+enum PhoneApp {
+    kPhoneHome = -1,
+    kPhoneIdCard = 0,
+    kPhoneInventory,
+    kPhoneReport,
+    kPhoneCity,
+    kPhoneExit,
+    kPhoneSettings,
+    kPhoneAppCount
 };

@@ -1,0 +1,24 @@
+#include <algorithm>
+
+#include "business_day/phone_apps.h"
+#include "menus/reputation_gauge.h"
+#include "platform/graphics.h"
+#include "state/data_manager.h"
+#include "text/city_names.h"
+
+int phoneCity(const dataManager& data) {
+    return std::clamp(data.position, 0, kCityCount - 1);
+}
+
+void drawPhoneCityNameAndGauge(const PhoneScreenView& v, double x, double y) {
+    const int city = phoneCity(v.data);
+    v.g.drawText(platform::Font::General, x, y, std::string(getDestinationName(city)),
+                 {.color = platform::kBlack});
+    drawReputationGauge(1, v.data.reputation[city], x, y + 13);
+}
+
+void drawPhoneFigure(const PhoneScreenView& v, double x, double y, const std::string& text,
+                     platform::Color color) {
+    v.g.drawText(platform::Font::Tiny, x, y, text,
+                 {.halign = platform::HAlign::Right, .color = color});
+}

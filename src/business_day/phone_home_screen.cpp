@@ -1,0 +1,64 @@
+// The phone's home screen: the date, the city and its weather, and the six app icons.
+#include <cmath>
+#include <string>
+
+#include "business_day/phone_apps.h"
+#include "business_day/phone_clock.h"
+#include "business_day/phone_layout.h"
+#include "business_day/sys_in_game.h"
+#include "platform/graphics.h"
+#include "state/data_manager.h"
+#include "text/calendar_names.h"
+#include "text/city_names.h"
+
+namespace {
+
+platform::Rect appIconRect(const PhoneTouch& t, int row, int column) {
+    using namespace phone_layout;
+    return platform::Rect::fromSize(t.sx + kAppIconsLeft + kAppIconWidth * column,
+                                    t.sy + kAppIconsTop + kAppIconHeight * row, kAppIconWidth,
+                                    kAppIconHeight);
+}
+
+}  // namespace
+
+int phoneAppAt(const PhoneTouch& t) {
+    using namespace phone_layout;
+    for (int row = 0; row < kAppRows; ++row)
+        for (int column = 0; column < kAppColumns; ++column)
+            if (platform::strictlyInside(appIconRect(t, row, column), t.x, t.y))
+                return row * kAppColumns + column;
+    return -1;
+}
+
+void drawPhoneHomeScreen(const PhoneScreenView& v) {
+    using namespace phone_layout;
+    const dataManager& d = v.data;
+    const int city = phoneCity(d);
+    const double sx = v.sx, sy = v.sy;
+    v.g.drawSprite(v.sprites.weather, d.weather[city][0], sx + 10, sy - 30);
+    for (int row = 0; row < kAppRows; ++row)
+        for (int column = 0; column < kAppColumns; ++column)
+            v.g.drawSprite(v.sprites.appIcon, row * kAppColumns + column,
+                           sx + kAppIconWidth * (column - 1),
+                           sy + kAppIconsTop + kAppIconHeight * row);
+
+    const platform::TextStyle black{.color = platform::kBlack};
+    platform::TextStyle right = black;
+    right.halign = platform::HAlign::Right;
+    v.g.drawText(platform::Font::Tiny, sx + 42, sy - 32,
+                 std::to_string(std::lround(d.reputation[city])) + "%", right);
+    v.g.drawText(platform::Font::Tiny, sx - 37, sy - 32, std::string(getDestinationNameLarge(city)),
+                 black);
+    v.g.drawText(platform::Font::Tiny, sx - 43, sy - 43,
+                 std::string(getMonthStringFullLarge(d.month)) + "." + std::to_string(d.year),
+                 black);
+    v.g.drawText(platform::Font::Tiny, sx - 43, sy - 51, std::string(getDayStringFullLarge(d.day)),
+                 black);
+    if (v.controller) {
+        platform::TextStyle large = black;
+        large.scale = 2;
+        v.g.drawText(platform::Font::Tiny, sx - 44, sy - 69,
+                     phoneClockText(v.controller->hour, v.controller->minute), large);
+    }
+}

@@ -1,0 +1,4 @@
+#include "progress/achievement_checks.h"
+
+// Filled by the achievements work.
+void checkAchievementAccomplished(int) {}
