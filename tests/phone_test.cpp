@@ -170,6 +170,22 @@ TEST_F(PhoneTest, ReportEndsTheDayOnlyThroughHome) {
     EXPECT_EQ(screen().alphaBlackSwitch, 55);
 }
 
+TEST_F(PhoneTest, ReportWaitsUntilThePlayerHasClosedThePhone) {
+    openPhone();
+    tapApp(5);
+    // Out of food: the controller asks for the report once, while the icon is still sliding back.
+    data().foodSupply.fill(0);
+    game->run(30);
+    EXPECT_EQ(phone().isFinished, 0) << "the day stands still while the phone is up";
+    tapHome();
+    tapHome();
+    game->run(21 + 12 + 12 + 20);  // slide away, icon back, then out again on the report
+    EXPECT_EQ(phone().isFinished, 1);
+    EXPECT_EQ(phone().enabled, 1);
+    EXPECT_EQ(phone().menuState, 2);
+    EXPECT_EQ(screen().tempY, 0);
+}
+
 TEST_F(PhoneTest, ExitApp) {
     struct Case {
         const char* name;

@@ -11,8 +11,8 @@ void drawPhoneCityApp(const PhoneScreenView& v) {
     const int city = phoneCity(v.data);
     v.g.drawSprite(v.sprites.appPanel, 3, sx, sy);
     // A city's home food has the city's number.
-    v.g.drawSprite(v.sprites.foodIcon, city, sx - 30, sy - 56);
-    v.g.drawSprite(v.sprites.weather, v.data.weather[city][0], sx + 30, sy - 56);
+    v.g.drawSprite(v.sprites.foodIcon, city, sx - 30, sy - 52);
+    v.g.drawSprite(v.sprites.weather, v.data.weather[city][0], sx + 10, sy - 38);
     v.g.drawSprite(v.sprites.cityMap, city, sx, sy - 18);
     v.g.drawSprite(v.sprites.mapMarker, city, sx, sy - 18);
     drawPhoneCityNameAndGauge(v, sx - 28, sy + 6);
