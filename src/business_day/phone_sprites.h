@@ -6,24 +6,27 @@ namespace platform {
 class Graphics;
 }
 
-// The phone's pictures, looked up once per object.
+// The phone's pictures, looked up once per object. (sx, sy) is the screen's centre; each entry
+// says where the game draws the picture, so the art can put its origin there.
 struct PhoneSprites {
-    platform::SpriteId screen;       // frame 0 the screen, frame 1 its dark frame
-    platform::SpriteId appIcon;      // frame = app number
-    platform::SpriteId appPanel;     // frame = app number
-    platform::SpriteId weather;      // frame = weather code
-    platform::SpriteId exitButton;   // 0 yes, 1 yes pressed, 2 no, 3 no pressed
-    platform::SpriteId gaugeButton;  // 0 down, 1 down pressed, 2 up, 3 up pressed
-    platform::SpriteId gaugeCell;
-    platform::SpriteId longButton;       // frame 1 while pressed
-    platform::SpriteId language;         // 0 English, 1 Korean
-    platform::SpriteId languageOutline;  // frame 1 around the selected language
-    platform::SpriteId portrait;         // frame 0 male, 1 female
-    platform::SpriteId gender;           // frame 0 male, 1 female
-    platform::SpriteId place;
-    platform::SpriteId mapMarker;  // frame = city
-    platform::SpriteId cityMap;    // frame = city
-    platform::SpriteId foodIcon;   // frame = food kind
+    platform::SpriteId screen;       // (sx, sy), centred; frame 0 the screen, 1 its dark frame
+    platform::SpriteId appIcon;      // (sx + 30 (c - 1), sy + 2 + 32 r), top centre; frame = app
+    platform::SpriteId appPanel;     // (sx, sy), centred; frame = app
+    platform::SpriteId weather;      // home (sx + 10, sy - 30); frame = weather code
+    platform::SpriteId exitButton;   // top left at (sx - 55, sy + 16) and (sx, sy + 16), 55 x 16;
+                                     // 0 yes, 1 yes pressed, 2 no, 3 no pressed
+    platform::SpriteId gaugeButton;  // top left at the button's corner; 0 down, 1 down pressed,
+                                     // 2 up, 3 up pressed
+    platform::SpriteId gaugeCell;    // top left, 8 apart from (sx - 11, sy - 41)
+    platform::SpriteId longButton;   // top centre at (sx, sy + 1); frame 1 while pressed
+    platform::SpriteId language;     // top centre at (sx -/+ 21, sy + 30); 0 English, 1 Korean
+    platform::SpriteId languageOutline;  // under it, same place; frame 1 for the selected one
+    platform::SpriteId portrait;         // ID card, (sx, sy - 6); frame 0 male, 1 female
+    platform::SpriteId gender;           // ID card, (sx + 24, sy - 6); frame 0 male, 1 female
+    platform::SpriteId place;            // ID card, (sx, sy - 44)
+    platform::SpriteId mapMarker;        // report (sx - 36, sy - 50), city map (sx, sy - 18)
+    platform::SpriteId cityMap;          // city app, (sx, sy - 18); frame = city
+    platform::SpriteId foodIcon;         // inventory grid centres, city app (sx - 30, sy - 52)
 
     static PhoneSprites load(const platform::Graphics& g);
 };
