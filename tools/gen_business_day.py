@@ -1398,10 +1398,903 @@ def register_people():
                        make_person_draw(city, gender, direction), G)
 
 
+# ---------------------------------------------------------------- scenery geometry
+#
+# Scenery sprites are 180 wide, centred on W/2, so a 160-wide view shows x = 10 to 170 of them.
+# Below, x is measured in a 160-wide view (sprite x = x + 10) and u is the height above the
+# view's bottom edge. Ground lines run on the 2:1 diagonal: u = U0 - 0.5 (x - 80).
+
+def ground_u(u_at_centre, x):
+    return u_at_centre - 0.5 * (x - 80)
+
+
+KERB_U = 58      # the fence's foot
+LANE0_U = 69     # walkers entering top left
+LANE1_U = 81     # walkers entering bottom right
+QUEUE_U = 93     # the queue in front of the window
+TRUCK_U = 103    # foot of the truck's serving side
+HOUSES_U = 150   # foot of the houses across the square
+
+
+class Frame:
+    """Maps (x, u) to sheet coordinates for one scenery frame."""
+
+    def __init__(self, x0, bottom_y, u_bottom=0):
+        self.x0, self.bottom_y, self.u_bottom = x0, bottom_y, u_bottom
+
+    def p(self, x, u):
+        return (self.x0 + x + 10, self.bottom_y - (u - self.u_bottom))
+
+    def pts(self, xus):
+        return [self.p(x, u) for x, u in xus]
+
+    def side(self, base, x1, x2, h1, h2):
+        """A face on the diagonal: x from x1 to x2, h1 to h2 above the line base (u at x = 80)."""
+        return self.pts([(x1, ground_u(base, x1) + h1), (x2, ground_u(base, x2) + h1),
+                         (x2, ground_u(base, x2) + h2), (x1, ground_u(base, x1) + h2)])
+
+
+def mix(c1, c2, t):
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+# ---------------------------------------------------------------- street background
+
+HOUSE_COLOURS = [("#f2c9a0", "#d9a878"), ("#c9dfe8", "#a3c1cf"), ("#f5e0a0", "#dcc078"), ("#e8b8b0", "#cf958c"),
+                 ("#d8e4c0", "#b5c698"), ("#f0d8c8", "#d4b6a2")]
+
+
+def draw_background(svg, i, x0):
+    fr = Frame(x0, 320)
+    sky = svg.linear([(0, "#7cc6ee", 1), (0.55, SKY, 1), (1, SKY_LIGHT, 1)])
+    svg.add(rect(x0, 0, 180, 320, sky))
+    # Soft clouds.
+    for cx, cy, s in [(40, 40, 1.0), (140, 78, 0.8), (95, 20, 0.6)]:
+        svg.add(group([ellipse(0, 0, 14, 5, WHITE, opacity=0.85), ellipse(-8, 2, 9, 4, WHITE, opacity=0.85),
+                       ellipse(9, 1.5, 10, 4.5, WHITE, opacity=0.85)], transform=tr(x0 + cx, cy, s)))
+    # Far hills, then the houses across the square.
+    svg.add(path("M%s 150 C%s 120 %s 110 %s 128 C%s 110 %s 104 %s 118 V320 H%s Z"
+                 % (f(x0), f(x0 + 40), f(x0 + 70), f(x0 + 100), f(x0 + 130), f(x0 + 160), f(x0 + 180), f(x0)),
+                 "#a8d49a"))
+    houses = [(-14, 18, 92), (4, 30, 70), (34, 24, 86), (58, 30, 64), (88, 22, 80), (110, 30, 60), (140, 26, 74),
+              (166, 30, 58)]
+    for n, (xa, wdt, h) in enumerate(houses):
+        xb = xa + wdt
+        wall, shade = HOUSE_COLOURS[n % len(HOUSE_COLOURS)]
+        top = h
+        svg.add(poly(fr.side(HOUSES_U, xa, xb, 0, top), wall, INK, 0.8))
+        # Roof: a band going back along the diagonal (x + 1, u + 0.5).
+        ra = (xa, ground_u(HOUSES_U, xa) + top)
+        rb = (xb, ground_u(HOUSES_U, xb) + top)
+        roof = [ra, rb, (rb[0] + 12, rb[1] + 6 + 9), (ra[0] + 12, ra[1] + 6 + 9)]
+        rc = ["#b5523b", "#6d7f9c", "#a0643c", "#7a4b8c"][n % 4]
+        svg.add(poly(fr.pts(roof), rc, INK, 0.8))
+        svg.add(pline(fr.pts([(ra[0] + 1, ra[1] + 1.5), (rb[0] - 1, rb[1] + 1.5)]), mix(rc, WHITE, 0.3), 0.6))
+        # Windows in rows.
+        for row in range(1, 4):
+            hy = 10 + row * 20
+            if hy + 10 > top:
+                continue
+            for wx in range(int(xa) + 4, int(xb) - 5, 9):
+                svg.add(poly(fr.side(HOUSES_U, wx, wx + 5, hy, hy + 8), GLASS, INK, 0.6))
+                svg.add(poly(fr.side(HOUSES_U, wx, wx + 5, hy - 1, hy), shade))
+        # A door on the wider houses.
+        if wdt >= 26:
+            dx = xa + wdt * 0.5 - 3
+            svg.add(poly(fr.side(HOUSES_U, dx, dx + 6, 0, 12), WOOD_DARK, INK, 0.6))
+    # The square: paving up to the houses.
+    ground = fr.pts([(-10, ground_u(HOUSES_U, -10)), (170, ground_u(HOUSES_U, 170)), (170, 0), (-10, 0)])
+    svg.add(poly(ground, "#d9cdb5"))
+    svg.add(pline(fr.pts([(-10, ground_u(HOUSES_U, -10)), (170, ground_u(HOUSES_U, 170))]), INK, 0.8))
+    svg.add(poly(fr.pts([(-10, ground_u(HOUSES_U, -10)), (170, ground_u(HOUSES_U, 170)),
+                         (170, ground_u(HOUSES_U - 5, 170)), (-10, ground_u(HOUSES_U - 5, -10))]), "#c4b69c"))
+    # Paving joints on both diagonals.
+    band_joints(svg, fr, KERB_U, HOUSES_U - 5, 9, 14, "#c9bb9f")
+    # The walking path between the queue and the kerb: darker cobbles.
+    svg.add(poly(fr.pts([(-10, ground_u(QUEUE_U - 6, -10)), (170, ground_u(QUEUE_U - 6, 170)),
+                         (170, ground_u(KERB_U + 2, 170)), (-10, ground_u(KERB_U + 2, -10))]), "#c2b197"))
+    band_joints(svg, fr, KERB_U + 2, QUEUE_U - 6, 5.5, 8, "#ae9d83")
+    # Kerb stones and a strip of grass in front of them.
+    svg.add(poly(fr.pts([(-10, ground_u(KERB_U + 2, -10)), (170, ground_u(KERB_U + 2, 170)),
+                         (170, ground_u(KERB_U - 1, 170)), (-10, ground_u(KERB_U - 1, -10))]), STONE_LIGHT, INK, 0.6))
+    svg.add(poly(fr.pts([(-10, ground_u(KERB_U - 1, -10)), (170, ground_u(KERB_U - 1, 170)), (170, 0), (-10, 0)]),
+                 "#cbbfa8"))
+    band_joints(svg, fr, -60, KERB_U - 1, 7, 12, "#b9ac93")
+
+
+def band_joints(svg, fr, a_lo, a_hi, step_a, step_b, colour):
+    """Joint lines of paving between two diagonal ground lines (u at x = 80 of a_lo and a_hi)."""
+    k = a_lo + step_a
+    while k < a_hi:
+        svg.add(pline(fr.pts([(-10, ground_u(k, -10)), (170, ground_u(k, 170))]), colour, 0.5))
+        k += step_a
+    # Lines along (x + 1, u + 0.5): u = c + 0.5 x, cut at both ground lines.
+    c = -200.0
+    while c < 260:
+        x1 = a_lo + 40 - c
+        x2 = a_hi + 40 - c
+        if x2 > -40 and x1 < 200:
+            svg.add(pline(fr.pts([(x1, c + 0.5 * x1), (x2, c + 0.5 * x2)]), colour, 0.4))
+        c += step_b
+
+
+# ---------------------------------------------------------------- the truck
+
+TRUCK_LEVELS = [
+    dict(body="#9fc9b4", shade="#7fa896", roof="#c2dccd", trim="#a0643c", awning=("#c9b79a", "#c9b79a"),
+         hub=STONE_DARK),
+    dict(body="#f3e6cc", shade="#d6c19c", roof="#fbf3e2", trim=EMBER, awning=(GRILL_RED, PAPER), hub=STEEL),
+    dict(body="#6fbbe6", shade="#4f98c6", roof="#b8e3f7", trim=PAPER, awning=(SEA, PAPER), hub=STEEL_LIGHT),
+    dict(body=PLUM, shade=PLUM_DARK, roof=PLUM_LIGHT, trim=SUN, awning=(SUN, EMBER), hub=SUN),
+]
+
+BOX_X0, BOX_X1, CAB_X0 = 38, 118, 14
+BOX_H, CAB_H = 54, 34
+DEPTH = (28, 14)
+WIN_X0, WIN_X1, WIN_H0, WIN_H1 = 54, 112, 12, 36
+
+
+def tu(x):
+    return ground_u(TRUCK_U, x)
+
+
+def face_pts(fr, x1, x2, h1, h2):
+    return fr.side(TRUCK_U, x1, x2, h1, h2)
+
+
+def end_pts(fr, t1, t2, h1, h2):
+    """The truck's back end (the face turned towards the bottom right)."""
+    bx, bu = BOX_X1, tu(BOX_X1)
+    return fr.pts([(bx + DEPTH[0] * t1, bu + DEPTH[1] * t1 + h1), (bx + DEPTH[0] * t2, bu + DEPTH[1] * t2 + h1),
+                   (bx + DEPTH[0] * t2, bu + DEPTH[1] * t2 + h2), (bx + DEPTH[0] * t1, bu + DEPTH[1] * t1 + h2)])
+
+
+def top_pts(fr, x1, x2, h, t1=0.0, t2=1.0):
+    return fr.pts([(x1 + DEPTH[0] * t1, tu(x1) + h + DEPTH[1] * t1), (x2 + DEPTH[0] * t1, tu(x2) + h + DEPTH[1] * t1),
+                   (x2 + DEPTH[0] * t2, tu(x2) + h + DEPTH[1] * t2), (x1 + DEPTH[0] * t2, tu(x1) + h + DEPTH[1] * t2)])
+
+
+def on_face(fr, x, h):
+    return fr.p(x, tu(x) + h)
+
+
+def wheel(fr, x, lv, st):
+    cx, cy = on_face(fr, x, 0.5)
+    items = [ellipse(cx, cy - 1.5, 7.4, 6.6, INK),
+             ellipse(cx, cy, 5.4, 6.2, "#3a3340", INK, SW_BIG),
+             ellipse(cx, cy, 2.8, 3.2, st["hub"], INK, 0.6)]
+    if lv == 0:
+        items.append(path("M%s %s L%s %s" % (f(cx - 1.6), f(cy - 1), f(cx + 1), f(cy + 1.6)), None, WOOD, 0.6))
+    if lv >= 2:
+        items.append(circle(cx, cy, 0.9, INK))
+    if lv == 3:
+        items.append(ellipse(cx, cy, 4.2, 4.8, None, SUN, 0.6))
+    return items
+
+
+def draw_truck(svg, lv, x0):
+    st = TRUCK_LEVELS[lv]
+    fr = Frame(x0, 220)
+    body, shade, roof, trim = st["body"], st["shade"], st["roof"], st["trim"]
+    # Shadow on the ground, towards the viewer.
+    svg.add(poly(fr.pts([(CAB_X0 - 4, tu(CAB_X0) - 2), (BOX_X1 - 2, tu(BOX_X1) - 2),
+                         (BOX_X1 + DEPTH[0], tu(BOX_X1) + DEPTH[1]), (CAB_X0 + DEPTH[0], tu(CAB_X0) + DEPTH[1])]),
+                 INK, opacity=0.25))
+    # Cab: roof, then its side with the door window.
+    svg.add(poly(top_pts(fr, CAB_X0 + 4, BOX_X0, CAB_H), roof, INK, SW_BIG))
+    cab = fr.pts([(CAB_X0, tu(CAB_X0) + 2), (BOX_X0, tu(BOX_X0) + 2), (BOX_X0, tu(BOX_X0) + CAB_H),
+                  (CAB_X0 + 4, tu(CAB_X0 + 4) + CAB_H), (CAB_X0, tu(CAB_X0) + CAB_H - 10)])
+    svg.add(poly(cab, body, INK, SW_BIG))
+    svg.add(poly(fr.pts([(CAB_X0 + 3, tu(CAB_X0 + 3) + 17), (BOX_X0 - 3, tu(BOX_X0 - 3) + 17),
+                         (BOX_X0 - 3, tu(BOX_X0 - 3) + 30), (CAB_X0 + 6, tu(CAB_X0 + 6) + 30),
+                         (CAB_X0 + 3, tu(CAB_X0 + 3) + 24)]), GLASS, INK, 0.8))
+    svg.add(pline(fr.pts([(CAB_X0 + 8, tu(CAB_X0 + 8) + 28), (CAB_X0 + 13, tu(CAB_X0 + 13) + 19)]), WHITE, 1.0,
+                  opacity=0.8))
+    svg.add(pline(fr.pts([(BOX_X0 - 4, tu(BOX_X0 - 4) + 15), (BOX_X0 - 4, tu(BOX_X0 - 4) + 3)]), shade, 0.7))
+    hx, hy = on_face(fr, BOX_X0 - 8, 13)
+    svg.add(rect(hx - 2, hy - 0.6, 4, 1.2, INK, rx=0.6))
+    svg.add(poly(face_pts(fr, CAB_X0, BOX_X0, 2, 6), trim if lv else shade, INK, 0.6))
+    mx, my = on_face(fr, CAB_X0 + 1, 7)
+    svg.add(circle(mx, my, 1.1, EMBER, INK, 0.5))
+    if lv >= 2:  # side mirror
+        mx, my = on_face(fr, CAB_X0 + 3, 26)
+        svg.add(rect(mx - 4, my - 2, 3, 4, INK, rx=0.8))
+    # Kitchen box: roof, back end, serving side.
+    svg.add(poly(top_pts(fr, BOX_X0, BOX_X1, BOX_H), roof, INK, SW_BIG))
+    svg.add(poly(end_pts(fr, 0, 1, 2, BOX_H), shade, INK, SW_BIG))
+    svg.add(poly(end_pts(fr, 0.16, 0.84, 7, 46), mix(shade, INK, 0.15), INK, 0.7))
+    svg.add(pline([end_pts(fr, 0.5, 0.5, 7, 46)[0], end_pts(fr, 0.5, 0.5, 7, 46)[3]], INK, 0.6))
+    for t in (0.06, 0.94):
+        q = end_pts(fr, t - 0.04, t + 0.04, 5, 10)
+        svg.add(poly(q, GRILL_RED, INK, 0.5))
+    svg.add(poly(end_pts(fr, 0.36, 0.64, 2.5, 5.5), PAPER, INK, 0.5))
+    svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 2, BOX_H), body, INK, SW_BIG))
+    svg.add(poly(face_pts(fr, BOX_X0 + 1, BOX_X1 - 1, BOX_H - 2.2, BOX_H - 1.2), mix(body, WHITE, 0.35)))
+    # Trim along the bottom.
+    svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 2, 7), trim if lv else shade, INK, 0.6))
+    if lv == 2:
+        svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 7, 8.4), SEA_DARK))
+    if lv == 3:
+        svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 49, 50.6), SUN))
+        svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 8, 9), SUN))
+    # Serving window: warm inside, shelf with jars, a lamp.
+    svg.add(poly(face_pts(fr, WIN_X0 - 2, WIN_X1 + 2, WIN_H0 - 2, WIN_H1 + 2), STEEL_LIGHT if lv >= 2 else STONE,
+                 INK, 0.8))
+    svg.add(poly(face_pts(fr, WIN_X0, WIN_X1, WIN_H0, WIN_H1), "#6e4a36", INK, 0.7))
+    svg.add(poly(face_pts(fr, WIN_X0, WIN_X1, WIN_H1 - 5, WIN_H1), "#4e3326"))
+    svg.add(poly(face_pts(fr, WIN_X0, WIN_X1, 22, 23.4), WOOD_LIGHT))
+    jars = [(58, SUN), (62, GRILL_RED), (66, LEAF), (79, CREAM), (83, EMBER), (98, SKY), (102, PINK), (106, LEAF)]
+    for jx, jc in jars:
+        svg.add(poly(face_pts(fr, jx, jx + 2.6, 23.4, 27.5), jc, INK, 0.4))
+    for lx in (70, 92):
+        a = on_face(fr, lx, WIN_H1)
+        b = on_face(fr, lx, WIN_H1 - 5)
+        svg.add(line(a[0], a[1], b[0], b[1], INK, 0.5))
+        svg.add(path("M%s %s h5 l-1.2 -2.4 h-2.6 Z" % (f(b[0] - 2.5), f(b[1] + 1.8)), SUN, INK, 0.4))
+        svg.add(circle(b[0], b[1] + 2.6, 1.2, WARM_LIGHT))
+    # Counter ledge under the window, sticking out towards the street.
+    ledge = fr.pts([(WIN_X0 - 3, tu(WIN_X0 - 3) + WIN_H0), (WIN_X1 + 3, tu(WIN_X1 + 3) + WIN_H0),
+                    (WIN_X1 + 3 - 6, tu(WIN_X1 + 3) + WIN_H0 - 3), (WIN_X0 - 3 - 6, tu(WIN_X0 - 3) + WIN_H0 - 3)])
+    svg.add(poly(ledge, WOOD_LIGHT if lv else "#b59a7a", INK, 0.8))
+    svg.add(poly(fr.pts([(WIN_X0 - 9, tu(WIN_X0 - 3) + WIN_H0 - 3), (WIN_X1 - 3, tu(WIN_X1 + 3) + WIN_H0 - 3),
+                         (WIN_X1 - 3, tu(WIN_X1 + 3) + WIN_H0 - 5), (WIN_X0 - 9, tu(WIN_X0 - 3) + WIN_H0 - 5)]),
+                 WOOD_DARK, INK, 0.6))
+    # Wheels.
+    for wx in (CAB_X0 + 11, BOX_X1 - 20):
+        for it in wheel(fr, wx, lv, st):
+            svg.add(it)
+    # Awning over the window: slopes out towards the street, stripes and scallops.
+    a1, a2 = WIN_X0 - 4, WIN_X1 + 4
+    out = (-4.5, -2.25 - 3.5)
+    n = 10
+    for k in range(n):
+        xa = a1 + (a2 - a1) * k / n
+        xb = a1 + (a2 - a1) * (k + 1) / n
+        colour = st["awning"][k % 2]
+        q = fr.pts([(xa, tu(xa) + WIN_H1 + 4), (xb, tu(xb) + WIN_H1 + 4),
+                    (xb + out[0], tu(xb) + WIN_H1 + 4 + out[1]), (xa + out[0], tu(xa) + WIN_H1 + 4 + out[1])])
+        svg.add(poly(q, colour))
+        cx, cy = fr.p((xa + xb) / 2 + out[0], tu((xa + xb) / 2) + WIN_H1 + 4 + out[1])
+        r = (xb - xa) / 2 + 0.1
+        svg.add(path("M%s %s A%s %s 0 0 0 %s %s Z" % (f(cx - r), f(cy + r * 0.5), f(r), f(r), f(cx + r), f(cy - r * 0.5)),
+                     colour, INK, 0.6))
+    svg.add(poly(fr.pts([(a1, tu(a1) + WIN_H1 + 4), (a2, tu(a2) + WIN_H1 + 4), (a2 + out[0], tu(a2) + WIN_H1 + 4 + out[1]),
+                         (a1 + out[0], tu(a1) + WIN_H1 + 4 + out[1])]), None, INK, 0.8))
+    if lv == 0:
+        # Faded canvas with a patch, rust, dents and a crooked stove pipe.
+        q = fr.pts([(80, tu(80) + WIN_H1 + 1), (88, tu(88) + WIN_H1 + 1), (86, tu(88) + WIN_H1 - 2),
+                    (78, tu(80) + WIN_H1 - 2)])
+        svg.add(poly(q, "#a8987a", INK, 0.5))
+        for rx_, rh, rs in [(44, 14, 3), (114, 30, 2.4), (24, 10, 2.2), (100, 46, 2), (48, 40, 1.6)]:
+            cx, cy = on_face(fr, rx_, rh)
+            svg.add(ellipse(cx, cy, rs, rs * 0.7, "#b37a4a", opacity=0.8))
+            svg.add(ellipse(cx + 0.6, cy + 0.3, rs * 0.5, rs * 0.35, "#8a5530", opacity=0.8))
+        for dx_, dh in [(46, 26), (108, 18)]:
+            a = on_face(fr, dx_, dh)
+            svg.add(path("M%s %s q2 -1.5 4 0" % (f(a[0]), f(a[1])), None, mix(body, INK, 0.4), 0.6))
+        px_, py_ = fr.p(70, tu(70) + BOX_H + 8)
+        svg.add(rect(px_ - 1.6, py_ - 14, 3.2, 16, STONE_DARK, INK, 0.7))
+        svg.add(path("M%s %s l5 -3 l1.2 2 l-5 3 Z" % (f(px_ - 1.6), f(py_ - 14)), STONE_DARK, INK, 0.7))
+        # Cardboard sign in the window.
+        q = face_pts(fr, 86, 100, 14, 21)
+        svg.add(poly(q, "#c8a272", INK, 0.5))
+        a, b = on_face(fr, 88, 17.5), on_face(fr, 98, 17.5)
+        svg.add(line(a[0], a[1], b[0], b[1], INK, 0.6))
+        for k in range(3):
+            c = on_face(fr, 90 + k * 3, 17.5)
+            svg.add(circle(c[0], c[1], 1.1, [GRILL_RED, WOOD_DARK, SUN][k]))
+    if lv == 1:
+        # A small blackboard menu beside the window and a roof vent.
+        svg.add(poly(face_pts(fr, 41, 51, 13, 32), PANEL_DARK, INK, 0.7))
+        for k, hh in enumerate((28, 24, 20, 16)):
+            a, b = on_face(fr, 42.5, hh), on_face(fr, 49.5 - k % 2 * 2, hh)
+            svg.add(line(a[0], a[1], b[0], b[1], PAPER, 0.6))
+        svg.add(poly(top_pts(fr, 86, 98, BOX_H, 0.3, 0.7), STEEL_LIGHT, INK, 0.6))
+        svg.add(poly(top_pts(fr, 88, 96, BOX_H + 2, 0.35, 0.65), STEEL, INK, 0.6))
+    if lv >= 2:
+        penguin_decal(svg, fr, 45, 26, 1.0 if lv == 2 else 1.15)
+        # String of bulbs along the awning's edge.
+        for k in range(12):
+            x = a1 + 2 + k * (a2 - a1 - 4) / 11 + out[0]
+            cx, cy = fr.p(x, tu(x - out[0]) + WIN_H1 + 4 + out[1] - 2.6 - 0.8 * math.sin(k * 0.9))
+            svg.add(circle(cx, cy, 0.9, [SUN, WARM_LIGHT, PINK][k % 3], INK, 0.35))
+        # Roof sign with a skewer on it.
+        sign_h0, sign_h1 = BOX_H + 1, BOX_H + (16 if lv == 2 else 22)
+        for post in (60, 96):
+            a, b = on_face(fr, post, BOX_H), on_face(fr, post, sign_h0 + 1)
+            svg.add(line(a[0], a[1] - 0.5, b[0], b[1], INK, 1.4))
+        svg.add(poly(face_pts(fr, 52, 104, sign_h0, sign_h1), WOOD if lv == 2 else SUN, INK, SW_BIG))
+        svg.add(poly(face_pts(fr, 54, 102, sign_h0 + 2, sign_h1 - 2), PAPER if lv == 2 else "#fff0b0", INK, 0.6))
+        mid = (sign_h0 + sign_h1) / 2
+        a, b = on_face(fr, 60, mid), on_face(fr, 97, mid)
+        svg.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 1.0))
+        for k, col in enumerate([FOOD_MAIN[0], GRILL_RED, SUN, FOOD_MAIN[7]]):
+            c = on_face(fr, 66 + k * 7.5, mid)
+            svg.add(rect(c[0] - 2.8, c[1] - 2.6 - (1 if lv == 3 else 0), 5.6, 5.2 + (2 if lv == 3 else 0), col,
+                         INK, 0.6, rx=1.4))
+        if lv == 3:
+            # Bulbs round the sign, beacons and pennants.
+            for k in range(14):
+                x = 53 + k * 50 / 13.0
+                for hh in (sign_h0 + 1, sign_h1 - 1):
+                    c = on_face(fr, x, hh)
+                    svg.add(circle(c[0], c[1], 0.7, WARM_LIGHT, INK, 0.3))
+            for bx in (40, 112):
+                c = on_face(fr, bx, BOX_H + 3)
+                svg.add(rect(c[0] - 1.6, c[1] - 1.5, 3.2, 3.5, EMBER, INK, 0.6, rx=1))
+                svg.add(circle(c[0], c[1] - 1.6, 1.4, SUN, INK, 0.5))
+            pts = [on_face(fr, x, BOX_H + 4 - 2 * math.sin((x - 22) / 14 * math.pi)) for x in range(22, 37)]
+            a, b = on_face(fr, 22, CAB_H), on_face(fr, 22, BOX_H + 8)
+            svg.add(line(a[0], a[1], b[0], b[1], INK, 0.8))
+            for k, x in enumerate(range(24, 37, 4)):
+                c = on_face(fr, x, BOX_H + 7 - (x - 22) * 0.2)
+                svg.add(poly([(c[0], c[1]), (c[0] + 3, c[1]), (c[0] + 1.5, c[1] + 3.4)], [GRILL_RED, SUN, LEAF, SEA][k],
+                             INK, 0.4))
+            a, b = on_face(fr, 22, BOX_H + 7.4), on_face(fr, 38, BOX_H + 4)
+            svg.add(line(a[0], a[1], b[0], b[1], INK, 0.4))
+            # Gold stars on the side.
+            for sx_, sh in [(116, 44), (40, 44), (114, 14)]:
+                c = on_face(fr, sx_, sh)
+                svg.add(star(c[0], c[1], 2.2, SUN))
+
+
+def star(cx, cy, r, colour):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts, colour, INK, 0.4)
+
+
+def penguin_decal(svg, fr, x, h, s):
+    """Tarrowmere on the truck: round penguin with a cook's cap."""
+    cx, cy = on_face(fr, x, h)
+    items = [circle(0, 0, 6, PAPER, INK, 0.8), ellipse(0, 0.8, 4.4, 4.6, "#34405e", INK, 0.6),
+             ellipse(0, 1.8, 2.8, 3.2, WHITE), circle(-1.1, -0.6, 0.5, INK), circle(1.1, -0.6, 0.5, INK),
+             path("M-0.9 0.4 L0 1.4 L0.9 0.4 Z", SUN, INK, 0.3),
+             rect(-2.6, -6.4, 5.2, 2.4, WHITE, INK, 0.5, rx=1), circle(-1.4, -6.6, 1.3, WHITE, INK, 0.4),
+             circle(1.4, -6.6, 1.3, WHITE, INK, 0.4), rect(-2.8, 2.6, 5.6, 1.1, GRILL_RED)]
+    svg.add(group(items, transform="translate(%s %s) scale(%s) skewY(-26.57)" % (f(cx), f(cy), f(s))))
+
+
+# ---------------------------------------------------------------- lanterns and their light
+
+LEFT_POST = (4, 134, 194)     # x, foot u, top u: behind the truck, at its far end
+RIGHT_POST = (151, 80, 152)   # in front of the truck's back end
+LEFT_LAMP = (13, 180)
+RIGHT_LAMP = (142, 138)
+LEFT_STRING = [(13, 190), (36, 183), (60, 186), (78, 194)]
+RIGHT_STRING = [(150, 150), (138, 139), (126, 135), (114, 136)]
+
+
+def bezier(pts, n):
+    """Points along a cubic through four control points."""
+    out = []
+    for k in range(n + 1):
+        t = k / n
+        a = [(1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3]
+        out.append((sum(a[i] * pts[i][0] for i in range(4)), sum(a[i] * pts[i][1] for i in range(4))))
+    return out
+
+
+def lamp_post(svg, fr, post, lamp, arm_dir):
+    x, foot, top = post
+    lx, lu = lamp
+    items = [poly(fr.pts([(x - 3, foot + 1.5), (x + 3, foot - 1.5), (x + 3, foot + 3.5), (x - 3, foot + 6.5)]),
+                  PANEL, INK, 0.8)]
+    a, b = fr.p(x, foot + 3), fr.p(x, top)
+    items += [line(a[0], a[1], b[0], b[1], INK, 2.8), line(a[0], a[1], b[0], b[1], PANEL_LIGHT, 1.2)]
+    c = fr.p(x, top)
+    items.append(circle(c[0], c[1], 1.8, PANEL, INK, 0.7))
+    # Curled arm holding the lantern.
+    arm_u = lu + 8
+    s, e = fr.p(x, arm_u), fr.p(lx, arm_u)
+    items.append(path("M%s %s C%s %s %s %s %s %s" % (f(s[0]), f(s[1]), f(s[0] + (e[0] - s[0]) * 0.4), f(s[1] - 3),
+                                                    f(e[0] - (e[0] - s[0]) * 0.2), f(e[1] - 3), f(e[0]), f(e[1])),
+                      None, INK, 1.6))
+    items.append(path("M%s %s c%s 3 %s 5 %s 5" % (f(s[0]), f(s[1] + 2.5), f(1.5 * arm_dir), f(3 * arm_dir),
+                                                 f(4.5 * arm_dir)), None, INK, 1.0))
+    g = fr.p(lx, lu)
+    gx, gy = g
+    items += [line(e[0], e[1], gx, gy - 6, INK, 0.8),
+              poly([(gx - 3.4, gy - 4.2), (gx + 3.4, gy - 4.2), (gx, gy - 7)], PANEL, INK, 0.7),
+              rect(gx - 3, gy - 4.4, 6, 8, WARM_LIGHT, INK, 0.8, rx=0.6),
+              rect(gx - 1.6, gy - 3.2, 3.2, 5.6, SUN),
+              line(gx, gy - 4.2, gx, gy + 3.4, INK, 0.6),
+              rect(gx - 3.6, gy + 3.2, 7.2, 1.6, PANEL, INK, 0.6, rx=0.6)]
+    svg.add(group(items))
+
+
+def light_string(svg, fr, ctrl, n, colours):
+    pts = [fr.p(x, u) for x, u in bezier(ctrl, 24)]
+    svg.add(pline(pts, INK, 0.6))
+    bulbs = bezier(ctrl, n)
+    for k, (x, u) in enumerate(bulbs[1:-1]):
+        c = fr.p(x, u - 1.4)
+        svg.add(circle(c[0], c[1], 1.1, colours[k % len(colours)], INK, 0.4))
+
+
+def draw_lantern_left(svg, i, x0):
+    fr = Frame(x0, 142, 78)
+    light_string(svg, fr, LEFT_STRING, 8, [WARM_LIGHT, PINK, SUN, SKY_LIGHT])
+    lamp_post(svg, fr, LEFT_POST, LEFT_LAMP, 1)
+
+
+def draw_lantern_right(svg, i, x0):
+    fr = Frame(x0, 142, 78)
+    lamp_post(svg, fr, RIGHT_POST, RIGHT_LAMP, -1)
+    light_string(svg, fr, RIGHT_STRING, 7, [SUN, WARM_LIGHT, PINK])
+
+
+# Per city: lamp colour, and what else glows at night.
+LIGHT_STYLES = [
+    dict(lamp="#ffd27a", extra="windows", note="amber lamps, warm windows in the timber houses"),
+    dict(lamp="#ffad5c", extra="gas", note="orange gas-lamp light, a lit mill window"),
+    dict(lamp="#ffd99a", extra="rose", note="warm lamps and a glowing rose window of the cathedral"),
+    dict(lamp="#ffc870", extra="fire", note="a campfire glow on the left and fireflies between the pines"),
+    dict(lamp="#d9ecff", extra="beam", note="cool white harbour lamps and a lighthouse beam"),
+    dict(lamp="#fff0b0", extra="moon", note="pale lamps under a full moon"),
+    dict(lamp="#e6f4ff", extra="aurora", note="cold white lamps and green northern lights"),
+    dict(lamp="#ffb870", extra="festoon", note="orange festoons of bulbs over the square and stars"),
+    dict(lamp="#f6e49a", extra="fireflies", note="golden lanterns, candles in the windows and fireflies"),
+]
+
+
+def glow(svg, cx, cy, r, colour, a=0.9, sy=1.0):
+    g = svg.radial(cx, cy, r, [(0, colour, a), (0.35, colour, a * 0.7), (1, colour, 0)])
+    return ellipse(cx, cy, r, r * sy, g) if sy == 1.0 else \
+        group([ellipse(cx, cy, r, r, g)], transform="translate(%s %s) scale(1 %s) translate(%s %s)"
+              % (f(cx), f(cy), f(sy), f(-cx), f(-cy)))
+
+
+def draw_lighting(svg, city, x0):
+    fr = Frame(x0, 240, 0)
+    st = LIGHT_STYLES[city]
+    lamp = st["lamp"]
+    # Lanterns: a bright core and a wide pool, plus the pool on the ground below them.
+    for (lx, lu), (px, pu, _) in ((LEFT_LAMP, LEFT_POST), (RIGHT_LAMP, RIGHT_POST)):
+        c = fr.p(lx, lu)
+        svg.add(glow(svg, c[0], c[1], 30, lamp, 0.75))
+        svg.add(glow(svg, c[0], c[1], 8, WHITE, 0.9))
+        g = fr.p(px + 4, pu - 4)
+        svg.add(glow(svg, g[0], g[1], 26, lamp, 0.55, 0.5))
+    # The serving window and the light it throws on the queue.
+    w = fr.p(83, tu(83) + 24)
+    svg.add(glow(svg, w[0], w[1], 40, WARM_LIGHT, 0.8, 0.7))
+    q = fr.p(70, tu(70) - 6)
+    svg.add(glow(svg, q[0], q[1], 36, WARM_LIGHT, 0.5, 0.45))
+    # Bulbs on the two strings.
+    for ctrl, n in ((LEFT_STRING, 8), (RIGHT_STRING, 7)):
+        for x, u in bezier(ctrl, n)[1:-1]:
+            c = fr.p(x, u - 1.4)
+            svg.add(glow(svg, c[0], c[1], 5, lamp, 0.8))
+    ex = st["extra"]
+    rnd = random.Random(city * 97 + 5)
+    if ex in ("windows", "gas", "fireflies"):
+        spots = [(10, 40), (40, 52), (64, 44), (94, 30), (118, 40), (146, 32), (26, 70)]
+        for k, (hx, hh) in enumerate(spots):
+            if ex == "gas" and k % 3:
+                continue
+            c = fr.p(hx, ground_u(HOUSES_U, hx) + hh)
+            svg.add(glow(svg, c[0], c[1], 7 if ex != "gas" else 12, "#ffcf7a", 0.8))
+            svg.add(rect(c[0] - 2.5, c[1] - 4, 5, 8, "#ffe2a0", opacity=0.9))
+    if ex == "rose":
+        c = fr.p(126, 214)
+        svg.add(glow(svg, c[0], c[1], 22, "#e08ad0", 0.7))
+        svg.add(circle(c[0], c[1], 6, "#f4b8e6", opacity=0.9))
+        for k in range(8):
+            a = k * math.pi / 4
+            svg.add(line(c[0], c[1], c[0] + 6 * math.cos(a), c[1] + 6 * math.sin(a), "#b05ab0", 0.7, opacity=0.8))
+    if ex == "fire":
+        c = fr.p(-2, 150)
+        svg.add(glow(svg, c[0], c[1], 34, "#ff9a40", 0.7, 0.8))
+    if ex in ("fire", "fireflies"):
+        for k in range(14):
+            c = fr.p(rnd.uniform(-8, 168), rnd.uniform(110, 200))
+            svg.add(glow(svg, c[0], c[1], 3.2, "#d8ff7a", 0.9))
+    if ex == "beam":
+        c = fr.p(172, 206)
+        d = fr.p(-10, 236)
+        e = fr.p(-10, 204)
+        beam = svg.linear([(0, "#eaf6ff", 0.85), (1, "#eaf6ff", 0)], c[0], c[1], d[0], d[1], user=True)
+        svg.add(poly([c, d, e], beam))
+        svg.add(glow(svg, c[0], c[1], 10, WHITE, 0.9))
+    if ex == "moon":
+        c = fr.p(34, 222)
+        svg.add(glow(svg, c[0], c[1], 26, "#f4f0d0", 0.6))
+        svg.add(circle(c[0], c[1], 7, "#fbf6dc"))
+        svg.add(circle(c[0] + 2, c[1] - 1.5, 1.4, "#e6dfb8"))
+    if ex == "aurora":
+        for k, (colour, base, amp) in enumerate([("#7affc4", 214, 8), ("#5ad8e6", 226, 6), ("#b08aff", 236, 4)]):
+            pts = []
+            for n in range(0, 19):
+                x = -10 + n * 10
+                pts.append(fr.p(x, base + amp * math.sin(n * 0.7 + k)))
+            lower = [(px, py + 9 - k * 2) for px, py in reversed(pts)]
+            svg.add(poly(pts + lower, colour, opacity=0.55 - k * 0.12))
+    if ex == "festoon":
+        for ctrl in ([(-10, 200), (30, 186), (70, 190), (110, 206)], [(60, 214), (100, 200), (140, 198), (175, 210)]):
+            for x, u in bezier(ctrl, 10):
+                c = fr.p(x, u)
+                svg.add(glow(svg, c[0], c[1], 6, "#ffb060", 0.9))
+    if ex in ("festoon", "aurora", "moon", "beam"):
+        for k in range(16):
+            c = fr.p(rnd.uniform(-8, 168), rnd.uniform(200, 238))
+            svg.add(circle(c[0], c[1], rnd.choice([0.5, 0.7, 0.9]), WHITE, opacity=0.9))
+
+
+# ---------------------------------------------------------------- fences: one per city, in front of the walkers
+
+FENCE_U = KERB_U + 1
+
+
+class FenceKit:
+    def __init__(self, svg, fr):
+        self.svg, self.fr = svg, fr
+
+    def p(self, x, h):
+        return self.fr.p(x, ground_u(FENCE_U, x) + h)
+
+    def seg(self, x1, x2, h1, h2):
+        return self.fr.side(FENCE_U, x1, x2, h1, h2)
+
+    def post(self, x, w, h, fill, sw=0.8, h0=0):
+        self.svg.add(poly(self.fr.pts([(x - w / 2, ground_u(FENCE_U, x) + h0), (x + w / 2, ground_u(FENCE_U, x) + h0),
+                                       (x + w / 2, ground_u(FENCE_U, x) + h), (x - w / 2, ground_u(FENCE_U, x) + h)]),
+                          fill, INK, sw))
+
+    def rail(self, x1, x2, h, colour, w=1.2):
+        a, b = self.p(x1, h), self.p(x2, h)
+        self.svg.add(line(a[0], a[1], b[0], b[1], INK, w + 1.2))
+        self.svg.add(line(a[0], a[1], b[0], b[1], colour, w))
+
+    def add(self, item):
+        self.svg.add(item)
+
+
+X_FROM, X_TO = -12, 172
+
+
+def fence_timber(k):
+    for x in range(-6, 172, 16):
+        k.add(poly(k.seg(x, x + 16, 2, 16), PAPER, INK, 0.7))
+        a, b, c, d = k.p(x + 1, 3), k.p(x + 15, 15), k.p(x + 1, 15), k.p(x + 15, 3)
+        k.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 1.4))
+        k.add(line(c[0], c[1], d[0], d[1], WOOD_DARK, 1.4))
+    k.rail(X_FROM, X_TO, 2, WOOD_DARK, 1.6)
+    k.rail(X_FROM, X_TO, 16, WOOD_DARK, 1.6)
+    for x in range(-6, 172, 16):
+        k.post(x, 2.6, 19, WOOD_DARK)
+    for x in (10, 42):
+        k.add(poly(k.seg(x - 5, x + 5, 19, 22), WOOD, INK, 0.6))
+        for n in range(4):
+            c = k.p(x - 3.6 + n * 2.4, 23)
+            k.add(circle(c[0], c[1], 1.3, [GRILL_RED, PINK, GRILL_RED, SUN][n], INK, 0.4))
+            k.add(circle(c[0] + 0.8, c[1] + 1.6, 0.8, LEAF))
+    # Corner of a timber-framed house at the left edge.
+    k.add(poly(k.seg(-12, 8, 0, 76), PAPER, INK, SW_BIG))
+    for h in (0, 26, 52, 76):
+        k.rail(-12, 8, h, WOOD_DARK, 1.6)
+    for x in (-12, 8):
+        k.post(x, 2.6, 76, WOOD_DARK)
+    for h0 in (0, 26, 52):
+        a, b = k.p(-11, h0 + 1), k.p(7, h0 + 25)
+        k.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 1.6))
+    k.add(poly(k.seg(-7, 3, 32, 46), GLASS, INK, 0.8))
+    k.add(poly(k.seg(-8, 4, 29, 32), WOOD, INK, 0.6))
+    for n in range(4):
+        c = k.p(-6.5 + n * 3, 33)
+        k.add(circle(c[0], c[1], 1.4, GRILL_RED, INK, 0.4))
+
+
+def fence_brick(k):
+    k.add(poly(k.seg(X_FROM, X_TO, 0, 14), BRICK, INK, SW_BIG))
+    for n, h in enumerate((3.5, 7, 10.5)):
+        a, b = k.p(X_FROM, h), k.p(X_TO, h)
+        k.add(line(a[0], a[1], b[0], b[1], BRICK_DARK, 0.6))
+    for n, h in enumerate((0, 3.5, 7, 10.5)):
+        for x in range(-12 + (n % 2) * 4, 172, 8):
+            a, b = k.p(x, h), k.p(x, h + 3.5)
+            k.add(line(a[0], a[1], b[0], b[1], BRICK_DARK, 0.5))
+    k.add(poly(k.seg(X_FROM, X_TO, 14, 16.5), STONE_LIGHT, INK, 0.8))
+    for x in (30, 78, 126):
+        k.post(x, 6, 21, BRICK, 0.9)
+        k.add(poly(k.seg(x - 3.6, x + 3.6, 21, 23), STONE_LIGHT, INK, 0.7))
+        c = k.p(x, 25.6)
+        k.add(circle(c[0], c[1], 2.8, STONE_LIGHT, INK, 0.7))
+    # A tall brick pillar with a lamp-iron sign at the left edge.
+    k.post(0, 14, 52, BRICK, SW_BIG)
+    for h in range(4, 52, 4):
+        a, b = k.p(-7, h), k.p(7, h)
+        k.add(line(a[0], a[1], b[0], b[1], BRICK_DARK, 0.5))
+    k.add(poly(k.seg(-8.5, 8.5, 52, 55), STONE_LIGHT, INK, 0.8))
+    c = k.p(0, 60)
+    k.add(circle(c[0], c[1], 5, STONE_LIGHT, INK, 0.8))
+    k.add(poly(k.seg(-4, 4, 30, 38), SEA_DARK, INK, 0.7))
+    k.add(poly(k.seg(-3, 3, 31.5, 36.5), None, PAPER, 0.5))
+
+
+def fence_cathedral(k):
+    k.add(poly(k.seg(X_FROM, X_TO, 0, 5), STONE, INK, SW_BIG))
+    for x in range(-12, 172, 10):
+        a, b = k.p(x, 0), k.p(x, 5)
+        k.add(line(a[0], a[1], b[0], b[1], STONE_DARK, 0.5))
+    for x10 in range(-110, 1720, 25):
+        x = x10 / 10.0
+        a, b = k.p(x, 5), k.p(x, 19)
+        k.add(line(a[0], a[1], b[0], b[1], INK, 0.9))
+        k.add(poly([(b[0] - 0.9, b[1] + 0.4), (b[0] + 0.9, b[1] + 0.4), (b[0], b[1] - 1.8)], INK))
+    k.rail(X_FROM, X_TO, 16, INK, 0.6)
+    k.rail(X_FROM, X_TO, 8, INK, 0.6)
+    for x in range(14, 172, 24):
+        k.post(x, 2.4, 22, STONE_DARK, 0.7, h0=5)
+        c = k.p(x, 24)
+        k.add(path("M%s %s c-2 -1 -2 -3.4 0 -4.6 c2 1.2 2 3.6 0 4.6 Z M%s %s c-1 -2 -3 -2 -3.4 -0.4 "
+                   "M%s %s c1 -2 3 -2 3.4 -0.4" % (f(c[0]), f(c[1]), f(c[0]), f(c[1]), f(c[0]), f(c[1])),
+                   SUN, INK, 0.4))
+    # Gothic stone pillar with a pointed niche and a pinnacle.
+    k.post(0, 16, 60, STONE, SW_BIG)
+    for h in (14, 30, 46):
+        a, b = k.p(-8, h), k.p(8, h)
+        k.add(line(a[0], a[1], b[0], b[1], STONE_DARK, 0.6))
+    a, b = k.p(-4, 18), k.p(4, 18)
+    top = k.p(0, 42)
+    k.add(path("M%s %s V%s Q%s %s %s %s Q%s %s %s %s V%s Z"
+               % (f(a[0]), f(a[1]), f(a[1] - 16), f(a[0]), f(top[1] + 2), f(top[0]), f(top[1]), f(b[0]),
+                  f(top[1] + 2), f(b[0]), f(b[1] - 16), f(b[1])), PLUM_DARK, INK, 0.8))
+    c = k.p(0, 27)
+    k.add(circle(c[0], c[1], 2.6, "#b68ad0", INK, 0.5))
+    k.add(poly(k.seg(-9.5, 9.5, 60, 63), STONE_LIGHT, INK, 0.8))
+    l, r = k.p(-7, 63), k.p(7, 63)
+    tip = k.p(0, 84)
+    k.add(poly([l, r, tip], STONE, INK, SW_BIG))
+    k.add(line(tip[0], tip[1], tip[0], tip[1] - 4, INK, 0.8))
+    k.add(line(tip[0] - 1.6, tip[1] - 2.6, tip[0] + 1.6, tip[1] - 2.6, INK, 0.8))
+
+
+def fence_pines(k):
+    for x in range(-8, 172, 20):
+        k.post(x, 3.4, 17, WOOD, 0.8)
+        c = k.p(x, 17)
+        k.add(ellipse(c[0], c[1], 1.7, 0.8, WOOD_LIGHT, INK, 0.5))
+    k.rail(X_FROM, X_TO, 6, WOOD, 2.0)
+    k.rail(X_FROM, X_TO, 12.5, WOOD, 2.0)
+    for x in range(-4, 172, 28):
+        c = k.p(x + 5, 13.5)
+        k.add(ellipse(c[0], c[1], 2.4, 1, LEAF, INK, 0.4))
+    for x in (20, 58):
+        c = k.p(x, 2)
+        k.add(ellipse(c[0], c[1] + 1, 5, 2.2, LEAF_DARK, INK, 0.6))
+    # A pine at the left edge, and a mushroom at its foot.
+    t1, t2 = k.p(-2.5, 0), k.p(2.5, 12)
+    k.add(rect(t1[0], t2[1], t2[0] - t1[0], t1[1] - t2[1], WOOD_DARK, INK, 0.8))
+    for n, (h, w) in enumerate([(10, 15), (28, 12.5), (44, 10), (58, 7)]):
+        l, r, tip = k.p(-w, h), k.p(w, h), k.p(0, h + 24)
+        k.add(poly([(l[0], l[1] - 0), (r[0], l[1]), tip], [LEAF_DARK, "#4a8a3c", LEAF_DARK, "#4a8a3c"][n], INK, SW_BIG))
+        k.add(pline([(l[0] + 3, l[1] - 2), (tip[0] - 1, tip[1] + 6)], LEAF_LIGHT, 0.7, opacity=0.7))
+    c = k.p(10, 2)
+    k.add(rect(c[0] - 1, c[1] - 4, 2, 4, PAPER, INK, 0.5))
+    k.add(path("M%s %s a3.4 3 0 0 1 6.8 0 Z" % (f(c[0] - 3.4), f(c[1] - 3.6)), GRILL_RED, INK, 0.6))
+    k.add(circle(c[0] - 1, c[1] - 5, 0.6, WHITE))
+    k.add(circle(c[0] + 1.4, c[1] - 4.6, 0.5, WHITE))
+
+
+def fence_harbour(k):
+    xs = list(range(-2, 172, 22))
+    for a_, b_ in zip(xs[:-1], xs[1:]):
+        pts = []
+        for n in range(11):
+            x = a_ + (b_ - a_) * n / 10
+            pts.append(k.p(x, 8.5 - 5 * math.sin(math.pi * n / 10)))
+        k.add(pline(pts, INK, 2.8))
+        k.add(pline(pts, WOOD_LIGHT, 1.6))
+        k.add(pline(pts, "#e9c99a", 0.5, stroke_dasharray="1 1.2"))
+    for x in xs:
+        k.post(x, 5, 10, "#3d4b66", 0.9)
+        k.add(poly(k.seg(x - 3.4, x + 3.4, 10, 12), "#55678a", INK, 0.7))
+    # Mooring post with a life ring, an anchor beside it.
+    k.post(0, 6, 44, WOOD, SW_BIG)
+    for h in (12, 30):
+        a, b = k.p(-3, h), k.p(3, h)
+        k.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 0.6))
+    c = k.p(0, 28)
+    k.add(circle(c[0], c[1], 7, PAPER, INK, SW_BIG))
+    k.add(circle(c[0], c[1], 3.4, None, INK, SW_BIG))
+    for a in (0.4, 2.0, 3.6, 5.2):
+        k.add(path("M%s %s A7 7 0 0 1 %s %s L%s %s A3.4 3.4 0 0 0 %s %s Z"
+                   % (f(c[0] + 7 * math.cos(a)), f(c[1] + 7 * math.sin(a)), f(c[0] + 7 * math.cos(a + 0.8)),
+                      f(c[1] + 7 * math.sin(a + 0.8)), f(c[0] + 3.4 * math.cos(a + 0.8)),
+                      f(c[1] + 3.4 * math.sin(a + 0.8)), f(c[0] + 3.4 * math.cos(a)), f(c[1] + 3.4 * math.sin(a))),
+                   GRILL_RED, INK, 0.5))
+    a = k.p(12, 1)
+    k.add(path("M%s %s v-14 M%s %s h5 M%s %s c0 5 8 5 8 0" % (f(a[0] + 4), f(a[1]), f(a[0] + 1.5), f(a[1] - 11),
+                                                              f(a[0]), f(a[1] - 3)), None, INK, 2.6))
+    k.add(path("M%s %s v-14 M%s %s h5 M%s %s c0 5 8 5 8 0" % (f(a[0] + 4), f(a[1]), f(a[0] + 1.5), f(a[1] - 11),
+                                                              f(a[0]), f(a[1] - 3)), None, STEEL, 1.2))
+    k.add(circle(a[0] + 4, a[1] - 15.4, 1.6, None, INK, 1.0))
+
+
+def fence_stone(k):
+    rnd = random.Random(55)
+    for row, (h1, h2) in enumerate([(0, 5), (5, 10), (10, 15)]):
+        x = X_FROM - rnd.uniform(0, 6)
+        while x < X_TO:
+            w = rnd.uniform(5, 9)
+            q = k.seg(x + 0.3, x + w - 0.3, h1 + 0.3, h2 - 0.3)
+            shade = [STONE, STONE_LIGHT, "#a9a397", "#c4beb2"][rnd.randrange(4)]
+            k.add(poly(q, shade, INK, 0.7))
+            x += w
+    for x in range(-10, 172, 18):
+        c = k.p(x + rnd.uniform(0, 6), 15.3)
+        k.add(ellipse(c[0], c[1], 2.6, 1.1, LEAF, INK, 0.4))
+    # Stone gate pillar with a cap and a ball.
+    k.post(0, 14, 40, STONE, SW_BIG)
+    for h in (10, 20, 30):
+        a, b = k.p(-7, h), k.p(7, h)
+        k.add(line(a[0], a[1], b[0], b[1], STONE_DARK, 0.7))
+    for h, dx in ((5, -2), (15, 3), (25, -1), (35, 2)):
+        a, b = k.p(dx, h - 5), k.p(dx, h + 5)
+        k.add(line(a[0], a[1] - 5, b[0], b[1] + 5, STONE_DARK, 0.6))
+    k.add(poly(k.seg(-9, 9, 40, 44), STONE_LIGHT, INK, SW_BIG))
+    c = k.p(0, 49)
+    k.add(circle(c[0], c[1], 5, STONE_LIGHT, INK, SW_BIG))
+    k.add(path("M%s %s l2 3 l-1 3" % (f(c[0] - 1), f(c[1] - 4)), None, STONE_DARK, 0.5))
+
+
+def fence_snow(k):
+    red = "#9c3a34"
+    k.rail(X_FROM, X_TO, 4, red, 1.4)
+    k.rail(X_FROM, X_TO, 11, red, 1.4)
+    for x in range(-11, 172, 4):
+        a = k.p(x - 1.2, 0)
+        b = k.p(x + 1.2, 0)
+        t = k.p(x, 17)
+        k.add(poly([a, b, (b[0], b[1] - 15.5), t, (a[0], a[1] - 15.5)], red, INK, 0.6))
+        k.add(ellipse(t[0], t[1] + 1.2, 1.8, 1.3, WHITE, INK, 0.4))
+    a, b = k.p(X_FROM, 11.6), k.p(X_TO, 11.6)
+    k.add(line(a[0], a[1], b[0], b[1], WHITE, 1.0))
+    for x in range(-8, 172, 9):
+        c = k.p(x, 11)
+        k.add(poly([(c[0] - 0.6, c[1] + 1), (c[0] + 0.6, c[1] + 1), (c[0], c[1] + 3)], SKY_LIGHT))
+    for x in range(-12, 172, 13):
+        c = k.p(x, 0.5)
+        k.add(ellipse(c[0], c[1], 8, 3, WHITE, INK, 0.6))
+    # A snowman with a scarf.
+    for h, r in ((8, 8), (20, 6), (30, 4.4)):
+        c = k.p(0, h)
+        k.add(circle(c[0], c[1], r, WHITE, INK, SW_BIG))
+    c = k.p(0, 30)
+    k.add(circle(c[0] + 1.4, c[1] - 1, 0.6, INK))
+    k.add(circle(c[0] - 1.4, c[1] - 1, 0.6, INK))
+    k.add(poly([(c[0], c[1] + 0.3), (c[0] + 5, c[1] + 1.4), (c[0], c[1] + 1.6)], EMBER, INK, 0.4))
+    k.add(rect(c[0] - 3.4, c[1] - 11, 6.8, 6.4, INK))
+    k.add(rect(c[0] - 5, c[1] - 5.4, 10, 1.6, INK))
+    s = k.p(0, 25.5)
+    k.add(rect(s[0] - 5, s[1] - 1.2, 10, 2.4, GRILL_RED, INK, 0.6, rx=1))
+    k.add(rect(s[0] + 2, s[1], 2.4, 6, GRILL_RED, INK, 0.6, rx=0.8))
+    for h in (17, 21):
+        b = k.p(0, h)
+        k.add(circle(b[0], b[1], 0.8, INK))
+
+
+def fence_south(k):
+    k.add(poly(k.seg(X_FROM, X_TO, 0, 13), PAPER, INK, SW_BIG))
+    k.add(poly(k.seg(X_FROM, X_TO, 5, 9), SEA, INK, 0.6))
+    for x in range(-12, 172, 4):
+        c = k.p(x + 2, 7)
+        k.add(poly([(c[0], c[1] - 1.6), (c[0] + 1.4, c[1]), (c[0], c[1] + 1.6), (c[0] - 1.4, c[1])], PAPER))
+        a, b = k.p(x, 5), k.p(x, 9)
+        k.add(line(a[0], a[1], b[0], b[1], SEA_DARK, 0.4))
+    k.add(poly(k.seg(X_FROM, X_TO, 13, 16), "#c8643c", INK, 0.8))
+    for x in range(-12, 172, 5):
+        c = k.p(x + 2.5, 16)
+        k.add(path("M%s %s a2.5 1.6 0 0 1 5 0" % (f(c[0] - 2.5), f(c[1] + 0.4)), "#e07a4a", INK, 0.5))
+    # A terracotta pot with a lemon tree.
+    a, b = k.p(-8, 0), k.p(8, 0)
+    k.add(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(a[0] - 1), f(a[1] - 14), f(b[0] + 1), f(b[1] - 14),
+                                                f(b[0] - 2), f(b[1]), f(a[0] + 2), f(a[1])), "#c8643c", INK, SW_BIG))
+    k.add(rect(a[0] - 2, min(a[1], b[1]) - 16 - abs(a[1] - b[1]) / 2, b[0] - a[0] + 4, 3, "#e07a4a", INK, 0.8,
+               rx=1))
+    t = k.p(0, 14)
+    k.add(line(t[0], t[1], t[0], t[1] - 12, WOOD_DARK, 2.2))
+    c = (t[0], t[1] - 24)
+    for dx, dy, r in [(-6, 2, 7), (6, 2, 7), (0, -4, 8.5), (0, 5, 6.5)]:
+        k.add(circle(c[0] + dx, c[1] + dy, r, LEAF, INK, 0.8))
+    for dx, dy in [(-5, 4), (4, -3), (7, 5), (-2, -7), (1, 7)]:
+        k.add(ellipse(c[0] + dx, c[1] + dy, 1.8, 1.4, SUN, INK, 0.5))
+
+
+def fence_shire(k):
+    hedge = [k.p(X_FROM, 0)]
+    for n in range(0, 47):
+        x = X_FROM + n * 4
+        hedge.append(k.p(x, 17 + 1.2 * math.sin(n * 1.3)))
+    hedge.append(k.p(X_TO, 0))
+    k.add(poly(hedge, "#3f7a33", INK, SW_BIG))
+    rnd = random.Random(8)
+    for n in range(60):
+        x = rnd.uniform(X_FROM, X_TO)
+        c = k.p(x, rnd.uniform(3, 15))
+        k.add(ellipse(c[0], c[1], 1.6, 1.0, rnd.choice([LEAF, "#4f9040", LEAF_LIGHT]), opacity=0.9))
+    for n in range(14):
+        x = rnd.uniform(12, X_TO)
+        c = k.p(x, rnd.uniform(8, 16))
+        k.add(circle(c[0], c[1], 1.2, rnd.choice([PINK, GRILL_RED, PAPER]), INK, 0.4))
+    # A white picket gate in the hedge.
+    k.add(poly(k.seg(36, 54, 0, 18), "#2f5f28", INK, 0.8))
+    for x in range(37, 54, 3):
+        a, b = k.p(x, 1), k.p(x, 14)
+        k.add(line(a[0], a[1], b[0], b[1], INK, 2.2))
+        k.add(line(a[0], a[1], b[0], b[1], PAPER, 1.0))
+    k.rail(36.5, 53.5, 5, PAPER, 0.9)
+    k.rail(36.5, 53.5, 11, PAPER, 0.9)
+    # Topiary in a stone urn.
+    u = k.p(0, 0)
+    k.add(path("M%s %s h8 l-2 -8 h3 v-2 h-14 v2 h3 Z" % (f(u[0] - 4), f(u[1])), STONE_LIGHT, INK, SW_BIG))
+    k.add(line(u[0], u[1] - 10, u[0], u[1] - 30, WOOD_DARK, 1.6))
+    for dy, r in ((-20, 6.4), (-36, 8)):
+        k.add(circle(u[0], u[1] + dy, r, "#4a8a3c", INK, SW_BIG))
+        k.add(path("M%s %s a%s %s 0 0 1 %s %s" % (f(u[0] - r * 0.6), f(u[1] + dy - r * 0.2), f(r * 0.6), f(r * 0.6),
+                                                  f(r * 0.7), f(-r * 0.5)), None, LEAF_LIGHT, 0.8))
+
+
+FENCES = [(fence_timber, "white plaster and dark timber frames with flower boxes, the corner of a timber house"),
+          (fence_brick, "a red brick wall with stone coping and pillars, a tall brick pillar with a blue sign"),
+          (fence_cathedral, "an iron railing with gold fleurs-de-lis on a stone plinth, a gothic pillar with a "
+                            "pointed niche and a pinnacle"),
+          (fence_pines, "a split-rail log fence with moss, a tall pine with a red mushroom at its foot"),
+          (fence_harbour, "bollards with thick rope swags, a mooring post with a life ring and an anchor"),
+          (fence_stone, "a dry stone wall with moss, a stone gate pillar with a ball"),
+          (fence_snow, "a red picket fence under snow with icicles, a snowman with a red scarf"),
+          (fence_south, "a whitewashed wall with blue tiles and terracotta coping, a lemon tree in a pot"),
+          (fence_shire, "a trimmed hedge with roses and a white gate, a topiary in a stone urn")]
+
+
+def draw_fence(svg, city, x0):
+    fr = Frame(x0, 140, 0)
+    FENCES[city][0](FenceKit(svg, fr))
+
+
+def register_scenery():
+    G = "Scenery"
+    sprite("sprInGameBackgroundScene", 1, 180, 320, 90, 320,
+           "the street at (W/2, H), bottom centre, for views up to 180 x 320: sky, houses across a paved "
+           "square, the cobbled walking path (between the lanes) and the kerb and the pavement in front of it",
+           draw_background, G)
+    sprite("sprInGameBackgroundPlayer", 4, 180, 220, 90, 220,
+           "the truck at (W/2, H), frame = vehicle level - 1; its serving side runs on the diagonal just behind "
+           "the queue, window from (W/2 - 26, H - 123) to (W/2 + 32, H - 94), cab at the upper left: 0 an old "
+           "faded mint truck with rust, a patched canvas awning, a stove pipe and a cardboard sign; 1 repainted "
+           "cream with an orange stripe, red and white awning, blackboard menu; 2 sky blue with a roof sign, "
+           "string lights, the penguin badge, side mirror; 3 plum and gold with a lit roof sign, beacons, "
+           "pennants, stars and gold wheels", draw_truck, G)
+    sprite("sprInGameBackgroundFence", 9, 180, 140, 90, 140,
+           "at (W/2, H), frame = city, drawn in front of the walkers: a low fence along the kerb on the diagonal "
+           "through (W/2, H - 59), hiding the feet of people on the near lane, and a taller city sign-post at "
+           "the left edge: " + "; ".join("%d %s" % (k, n) for k, (_, n) in enumerate(FENCES)), draw_fence, G)
+    sprite("sprInGameBackgroundLanternLeft", 1, 180, 142, 90, 142,
+           "at (W/2, H - 78), drawn before the truck: an iron lamp post behind the cab at (W/2 - 76, H - 134) "
+           "with its lantern at (W/2 - 67, H - 180), and a string of bulbs running behind the truck",
+           draw_lantern_left, G)
+    sprite("sprInGameBackgroundLanternRight", 1, 180, 142, 90, 142,
+           "at (W/2, H - 78), drawn after the truck: a lamp post at the truck's back end (foot at "
+           "(W/2 + 71, H - 80)) with its lantern at (W/2 + 62, H - 138), and a string of bulbs to the awning",
+           draw_lantern_right, G)
+    sprite("sprInGameBackgroundLighting", 9, 180, 240, 90, 162,
+           "the night light, frame = city, drawn at (W/2, H - 78) onto the dark blue night surface: pools of "
+           "light at both lanterns, their bulbs, the serving window and the queue in front of it, plus per city: "
+           + "; ".join("%d %s" % (k, s["note"]) for k, s in enumerate(LIGHT_STYLES)),
+           draw_lighting, G)
+
+
 def main():
     register_counter()
     register_balloons()
     register_people()
+    register_scenery()
     write_all()
 
 
