@@ -960,8 +960,1774 @@ def register_counter():
            "160-wide view), six app dots below", draw_phone_icon, G)
 
 
+# ---------------------------------------------------------------- balloons
+
+BALLOON_SCALE = [0.15, 0.35, 0.6, 0.85, 1.08, 1.2, 1.16, 1.06, 0.97, 0.94, 0.97, 1.0, 1.0]
+
+
+def balloon_round(fill, edge=INK):
+    d = ("M10 21.4 L7.2 15.6 C3.4 15 1.4 12.4 1.4 8.8 C1.4 4.6 5.2 1.4 10 1.4 C14.8 1.4 18.6 4.6 18.6 8.8 "
+         "C18.6 12.6 16 15.2 12.8 15.6 Z")
+    return [path(d, fill, edge, SW_BIG), path("M4.4 6.6 C5.2 4.6 7 3.6 8.8 3.4", None, WHITE, 0.9, opacity=0.6)]
+
+
+def balloon_icon(kind):
+    if kind == "Find":
+        return balloon_round(PAPER) + [line(10, 4.4, 10, 9.8, GRILL_RED, 2.6), circle(10, 12.6, 1.4, GRILL_RED)]
+    if kind == "Green":
+        return balloon_round(LEAF) + [
+            line(5, 12.6, 15.2, 4.4, WOOD_DARK, 1.0),
+            circle(7.2, 10.8, 1.9, "#8a4b2d", INK, 0.5), circle(10, 8.6, 1.9, GRILL_RED, INK, 0.5),
+            circle(12.8, 6.4, 1.9, SUN, INK, 0.5)]
+    if kind == "Yellow":
+        return balloon_round(SUN) + [circle(10, 8.6, 4.6, PAPER, INK, 0.8), line(10, 8.6, 10, 5.6, INK, 0.9),
+                                     line(10, 8.6, 12.2, 9.8, INK, 0.9), circle(10, 8.6, 0.6, INK)]
+    if kind == "Red":
+        return balloon_round(GRILL_RED) + [
+            line(5.4, 5.4, 8.4, 6.8, INK, 1.1), line(14.6, 5.4, 11.6, 6.8, INK, 1.1),
+            circle(7.4, 8.6, 0.9, INK), circle(12.6, 8.6, 0.9, INK),
+            path("M6.8 12.8 C8.4 10.8 11.6 10.8 13.2 12.8", None, INK, 1.1)]
+    if kind == "Annoying":
+        cloud = ("M10 21.4 L8.4 16.2 C6 16.8 3.8 16 3.2 14.2 C0.8 14 0.2 10.6 2.4 9.4 C1.2 6.8 3.4 4.4 6 5.2 "
+                 "C6.8 2.2 11 1.2 12.8 3.8 C15.4 2.8 18.2 4.8 17.6 7.8 C20 8.8 19.8 12.6 17.4 13.4 "
+                 "C17 15.6 14.2 16.8 11.8 16 Z")
+        return [path(cloud, "#5b4d66", INK, SW_BIG),
+                path("M11.6 4.6 L7.8 10 H10.6 L8.6 14.6 L13.4 8.4 H10.6 Z", SUN, INK, 0.5),
+                path("M4.2 9.6 C4.6 8.2 5.6 7.4 7 7.2", None, "#8a7a96", 0.8)]
+    if kind == "Heart":
+        d = ("M10 21.4 L9.2 17.4 C5.6 14.8 1.4 11.6 1.4 7.4 C1.4 4.2 3.8 2.2 6.4 2.2 C8 2.2 9.4 3.2 10 4.6 "
+             "C10.6 3.2 12 2.2 13.6 2.2 C16.2 2.2 18.6 4.2 18.6 7.4 C18.6 11.6 14.4 14.8 10.8 17.4 Z")
+        return [path(d, PINK, INK, SW_BIG), path("M4.2 7 C4.2 5.4 5.2 4.4 6.6 4.4", None, WHITE, 1.1, opacity=0.8),
+                path("M10 13 C8 11.6 6.6 10.4 6.6 8.8 C6.6 7.6 8.6 7 10 8.8 C11.4 7 13.4 7.6 13.4 8.8 "
+                     "C13.4 10.4 12 11.6 10 13 Z", PINK_DARK)]
+    if kind == "Quest":
+        return balloon_round(PLUM) + [
+            rect(5.6, 4.2, 8.8, 9.4, PAPER, INK, 0.7, rx=0.6),
+            rect(4.6, 3.2, 10.8, 2.2, CREAM, INK, 0.6, rx=1.1), rect(4.6, 12.6, 10.8, 2.2, CREAM, INK, 0.6, rx=1.1),
+            line(10, 6.6, 10, 9.6, GRILL_RED, 1.4), circle(10, 11.2, 0.7, GRILL_RED)]
+    if kind == "Blue":
+        return balloon_round(SEA) + [circle(6.4, 9, 1.3, WHITE), circle(10, 9, 1.3, WHITE), circle(13.6, 9, 1.3, WHITE)]
+    return []
+
+
+BALLOONS = [("Find", "a white balloon with a red \"!\": the customer has spotted the truck"),
+            ("Green", "green balloon with a little skewer: order placed, happy to wait"),
+            ("Yellow", "yellow balloon with a clock: waited past W1"),
+            ("Red", "red balloon with an angry face: waited past W2"),
+            ("Annoying", "dark storm cloud with a lightning bolt: gave up at W3"),
+            ("Heart", "pink heart: served"),
+            ("Quest", "plum balloon with a scroll and \"!\": brings a sub quest"),
+            ("Blue", "blue balloon with three dots: the quest was declined"),
+            ("None", "nothing (13 empty frames)")]
+
+
+def make_balloon_draw(kind):
+    def draw(svg, i, x0):
+        items = balloon_icon(kind)
+        if not items:
+            return
+        s = BALLOON_SCALE[i]
+        dx = 0
+        if kind == "Annoying" and 6 <= i <= 10:
+            dx = [0.8, -0.8, 0.6, -0.5, 0.3][i - 6]
+        if kind == "Heart" and i >= 8:
+            s *= [1.0, 1.05, 1.08, 1.03, 1.0][i - 8]
+        svg.add(group([group(items, transform="translate(%s 28) scale(%s) translate(-10 -22)" % (f(x0 + 13 + dx), f(s)))]))
+    return draw
+
+
+def register_balloons():
+    G = "Balloons (28 units above a person, in front of everyone)"
+    for kind, shows in BALLOONS:
+        sprite("sprInGameBalloon" + kind, 13, 26, 28, 13, 28,
+               "%s; origin at the tail's tip, bottom centre; frames 0-12 pop it open (growing, overshooting, "
+               "settling), frame 12 is the resting picture" % shows if kind != "None" else
+               "nothing: 13 empty frames, origin at the bottom centre like the others",
+               make_balloon_draw(kind), G)
+
+
+# ---------------------------------------------------------------- people
+
+CITY_NAMES = ["Aisenfelde", "Bradfield", "St.Chauvalis", "Chillwood", "Hernovah", "Chalestone", "Hygenstad",
+              "Monteverdio", "Richshire"]
+
+# One look per city and gender: skin, hair, hair style, top, top pattern, bottom, legs, shoes, hat, hat colours.
+PEOPLE = {
+    (0, 0): dict(skin="#f1c6a0", hair="#7a4a25", hairstyle="short", top=PAPER, pattern="suspenders",
+                 accent="#5e3a22", bottom="#6b4a2e", legs=CREAM, shoes="#4a2e1c", hat="alpine",
+                 hatc="#4f6b3a", hatb=GRILL_RED, shorts=True),
+    (0, 1): dict(skin="#f6d2b0", hair="#e8c070", hairstyle="braid", top=PAPER, pattern="bodice",
+                 accent=LEAF_DARK, bottom="#c8433a", legs="#f6d2b0", shoes=INK, hat=None, skirt=True,
+                 apron=PAPER),
+    (1, 0): dict(skin="#e0a982", hair="#3a2a22", hairstyle="short", top="#8a6a48", pattern="tweed",
+                 accent="#6b5035", bottom="#4a4550", legs="#4a4550", shoes="#2b2230", hat="flatcap",
+                 hatc="#6e6a66"),
+    (1, 1): dict(skin="#c98d68", hair="#2b1d18", hairstyle="bob", top="#8e2e3a", pattern="coat",
+                 accent="#6a1f2a", bottom="#5a5560", legs="#3a3540", shoes=INK, hat="cloche", hatc="#5a5560",
+                 hatb="#8e2e3a", skirt=True),
+    (2, 0): dict(skin="#f0c4a2", hair=INK, hairstyle="short", top=PAPER, pattern="stripes", accent="#2c3e73",
+                 bottom="#2b2b33", legs="#2b2b33", shoes="#1e1a22", hat="beret", hatc="#2c3e73"),
+    (2, 1): dict(skin="#e8b48f", hair="#6b3e26", hairstyle="long", top="#8c2a44", pattern="scarf",
+                 accent=CREAM, bottom="#8c2a44", legs="#e8b48f", shoes=INK, hat="beret", hatc="#c8433a",
+                 skirt=True),
+    (3, 0): dict(skin="#d9a07a", hair="#5a3a22", hairstyle="beard", top="#b53a2e", pattern="plaid",
+                 accent="#3a1c1c", bottom="#3b5c8c", legs="#3b5c8c", shoes="#5e3a22", hat="beanie",
+                 hatc="#d9a03a"),
+    (3, 1): dict(skin="#f3cfae", hair="#b5652e", hairstyle="long", top="#4f8a4a", pattern="knit",
+                 accent="#3a6a36", bottom="#7a5230", legs="#5a3a22", shoes="#5e3a22", hat="beanie",
+                 hatc="#c8433a", skirt=True),
+    (4, 0): dict(skin="#b97a56", hair=INK, hairstyle="short", top="#26406e", pattern="band", accent=PAPER,
+                 bottom="#3a4a66", legs="#3a4a66", shoes=INK, hat="sailor", hatc=PAPER, hatb="#26406e"),
+    (4, 1): dict(skin="#8a5a3c", hair="#1e1a1a", hairstyle="bob", top="#f2c21b", pattern="raincoat",
+                 accent="#c4940c", bottom="#f2c21b", legs="#3b5c8c", shoes=SEA, hat="souwester",
+                 hatc="#f2c21b", skirt=True),
+    (5, 0): dict(skin="#eab892", hair="#b8b2a7", hairstyle="short", top="#6f6a73", pattern="coatscarf",
+                 accent=PLUM, bottom="#45404a", legs="#45404a", shoes=INK, hat=None, long_top=True),
+    (5, 1): dict(skin="#f0c8a8", hair="#4a3a30", hairstyle="bob", top="#9a85b8", pattern="coat",
+                 accent="#7a68a0", bottom="#9a85b8", legs="#3a3540", shoes=INK, hat="knit", hatc="#8c857a",
+                 hatb=STONE_LIGHT, skirt=True),
+    (6, 0): dict(skin="#f3d6c2", hair="#e8d8b0", hairstyle="short", top="#2f7f86", pattern="parka",
+                 accent=WHITE, bottom="#35404f", legs="#35404f", shoes="#4a2e1c", hat="hood", hatc="#2f7f86",
+                 hatb=WHITE),
+    (6, 1): dict(skin="#f6dcc8", hair="#f2e2b8", hairstyle="long", top="#c8433a", pattern="parka",
+                 accent=WHITE, bottom="#35404f", legs="#35404f", shoes="#4a2e1c", hat="pompom", hatc=WHITE,
+                 hatb="#c8433a"),
+    (7, 0): dict(skin="#c48a5e", hair="#2b1d18", hairstyle="short", top="#ffe9a0", pattern="open",
+                 accent="#e0c070", bottom="#efe0c0", legs="#efe0c0", shoes="#a0643c", hat="straw",
+                 hatc="#e8c070", hatb=EMBER),
+    (7, 1): dict(skin="#b0744e", hair="#2b1d18", hairstyle="curly", top="#ff8a4c", pattern="sundress",
+                 accent="#fff0a0", bottom="#ff8a4c", legs="#b0744e", shoes="#a0643c", hat="sunhat",
+                 hatc="#f0d080", hatb=PINK, skirt=True),
+    (8, 0): dict(skin="#f2c8a6", hair="#7a5a3a", hairstyle="short", top="#2f6b3a", pattern="tailcoat",
+                 accent="#e0b23a", bottom="#3a3a44", legs="#3a3a44", shoes=INK, hat="tophat", hatc=INK,
+                 hatb=LEAF),
+    (8, 1): dict(skin="#e8b896", hair="#a0643c", hairstyle="updo", top="#3f8a4a", pattern="pearls",
+                 accent="#e0b23a", bottom="#3f8a4a", legs="#e8b896", shoes=INK, hat="flowerhat",
+                 hatc=CREAM, hatb=PINK, skirt=True),
+}
+
+PEOPLE_NOTES = ["timber-frame alpine town: green felt hat and braces / dirndl with apron",
+                "brick mill town: flat cap and tweed / maroon coat and cloche",
+                "cathedral town: beret and striped shirt / burgundy dress, red beret",
+                "pine woods: plaid jacket, beanie, beard / knit cardigan, red beanie",
+                "harbour: sailor cap, navy jumper / yellow raincoat and sou'wester",
+                "stone town: grey coat, plum scarf / lavender coat, knit cap",
+                "snowy north: teal parka with fur hood / red parka, pompom hat",
+                "sunny south: straw hat, light shirt / orange sundress, sun hat",
+                "green shire: top hat, green tailcoat, gold waistcoat / green dress, flower hat, pearls"]
+
+PERSON_SCALE = 0.92  # head top about 25 above the feet, under the balloon at 28
+WALK_LEGS = [(-1.1, 1.1), (-2.8, 2.8), (-1.1, 1.1), (2.8, -2.8)]  # foot x of leg A, leg B per frame
+WALK_BOB = [0, 0.6, 0, 0.6]
+
+
+def person_items(city, gender, direction, frame):
+    st = PEOPLE[(city, gender)]
+    F = 1 if direction == 0 else -1  # facing: right (towards us) or left (away from us)
+    back = direction == 1
+    bob = WALK_BOB[frame]
+    la, lb = WALK_LEGS[frame]
+    la, lb = la * F, lb * F
+    skirt = st.get("skirt", False)
+    it = [ellipse(0, 0.2, 5.2, 1.4, INK, opacity=0.25)]
+
+    # Legs: thick strokes over an ink underlay, so they keep an outline at any angle.
+    def leg(fx, colour):
+        hip = (fx * 0.25, -9.6 + bob)
+        foot = (fx, -1.4)
+        out = [line(hip[0], hip[1], foot[0], foot[1], INK, 3.9), line(hip[0], hip[1], foot[0], foot[1], colour, 2.3)]
+        if st.get("shorts"):
+            mid = (hip[0] + (foot[0] - hip[0]) * 0.45, hip[1] + (foot[1] - hip[1]) * 0.45)
+            out.append(line(hip[0], hip[1], mid[0], mid[1], st["bottom"], 2.3))
+        out.append(ellipse(foot[0] + 0.9 * F, -0.9, 2.2, 1.2, st["shoes"], INK, 0.7))
+        return out
+    leg_colour = st["legs"]
+    it += leg(la, leg_colour) + leg(lb, leg_colour)
+
+    # Arms, the far one behind the body.
+    swing = [0, 1.6, 0, -1.6][frame] * F
+    def arm(sx, hx, colour):
+        return [line(sx, -16.6 + bob, hx, -11.2 + bob, INK, 3.6),
+                line(sx, -16.6 + bob, hx, -11.2 + bob, colour, 2.1),
+                circle(hx, -10.8 + bob, 1.2, st["skin"], INK, 0.6)]
+    sleeve = st["top"] if st["pattern"] not in ("bodice", "sundress", "pearls") else st["skin"]
+    if st["pattern"] in ("bodice",):
+        sleeve = PAPER
+    it += arm(3.0 * F, 4.0 * F - swing, sleeve)
+
+    # Body.
+    y0 = -18.2 + bob
+    if skirt:
+        it.append(path("M%s %s L%s %s L%s %s C%s %s %s %s %s %s Z"
+                       % (f(-3.4), f(y0 + 5.6), f(-5.2), f(-6.2), f(5.2), f(-6.2), f(3.4), f(y0 + 5.6),
+                          f(0), f(y0 + 5), f(-3.4), f(y0 + 5.6)), st["bottom"], INK, SW))
+        if st.get("apron") and not back:
+            it.append(path("M%s %s L%s %s H%s L%s %s Z" % (f(-1.6 + F), f(y0 + 6), f(-2.4 + F), f(-6.8),
+                                                         f(2.4 + F), f(1.6 + F), f(y0 + 6)), st["apron"], INK, 0.5))
+    bottom_y = -7.6 if st.get("long_top") else -9.2
+    torso = ("M%s %s C%s %s %s %s %s %s L%s %s L%s %s L%s %s C%s %s %s %s %s %s Z"
+             % (f(-3.6), f(y0 + 1.4), f(-3.6), f(y0), f(3.6), f(y0), f(3.6), f(y0 + 1.4),
+                f(4), f(bottom_y + bob), f(0), f(bottom_y + 0.6 + bob), f(-4), f(bottom_y + bob),
+                f(-4), f(y0 + 4), f(-3.6), f(y0 + 2), f(-3.6), f(y0 + 1.4)))
+    top = st["top"] if st["pattern"] != "bodice" else PAPER
+    it.append(path(torso, top, INK, SW))
+    pat, ac = st["pattern"], st["accent"]
+    if pat == "suspenders":
+        it += [line(-2, y0 + 0.6, -1.6, y0 + 8.6, ac, 0.9), line(2, y0 + 0.6, 1.6, y0 + 8.6, ac, 0.9)]
+        if not back:
+            it.append(line(-1.8, y0 + 3.4, 1.8, y0 + 3.4, ac, 0.7))
+    elif pat == "bodice":
+        it.append(path("M%s %s H%s L%s %s H%s Z" % (f(-3.4), f(y0 + 3), f(3.4), f(3.6), f(y0 + 8.6), f(-3.6)),
+                       ac, INK, 0.5))
+        if not back:
+            it += [line(-1, y0 + 4, 1, y0 + 5.2, SUN, 0.4), line(1, y0 + 4, -1, y0 + 5.2, SUN, 0.4),
+                   line(-1, y0 + 5.8, 1, y0 + 7, SUN, 0.4), line(1, y0 + 5.8, -1, y0 + 7, SUN, 0.4)]
+    elif pat == "tweed":
+        for yy in (y0 + 3, y0 + 6):
+            it.append(line(-3.4, yy, 3.4, yy, ac, 0.5))
+        if not back:
+            it.append(path("M%s %s L%s %s L%s %s" % (f(-1.4 * F), f(y0 + 0.4), f(0.4 * F), f(y0 + 4),
+                                                   f(1.8 * F), f(y0 + 0.4)), PAPER, INK, 0.4))
+    elif pat == "stripes":
+        for yy in (y0 + 2.2, y0 + 4.4, y0 + 6.6):
+            it.append(line(-3.7, yy, 3.7, yy, ac, 1.0))
+    elif pat == "plaid":
+        for yy in (y0 + 2.4, y0 + 5.6):
+            it.append(line(-3.7, yy, 3.7, yy, ac, 0.9))
+        for xx in (-1.6, 1.6):
+            it.append(line(xx, y0 + 0.6, xx, y0 + 8.6, ac, 0.9))
+    elif pat == "knit":
+        for xx in (-2, 0, 2):
+            it.append(line(xx, y0 + 1, xx, y0 + 8.4, ac, 0.5))
+    elif pat == "band":
+        it.append(rect(-3.8, y0 + 3, 7.6, 1.6, ac))
+    elif pat == "raincoat":
+        it.append(line(0.6 * F, y0 + 0.6, 0.6 * F, y0 + 9, ac, 0.6) if not back else
+                  line(-3.2, y0 + 5, 3.2, y0 + 5, ac, 0.6))
+        for yy in (y0 + 3, y0 + 5.5):
+            if not back:
+                it.append(circle(1.6 * F, yy, 0.45, ac))
+    elif pat in ("coat", "coatscarf"):
+        if not back:
+            it.append(line(0.8 * F, y0 + 1.5, 0.8 * F, y0 + 9.5, ac, 0.6))
+            it += [circle(1.9 * F, y0 + 4, 0.45, ac), circle(1.9 * F, y0 + 6.6, 0.45, ac)]
+        if pat == "coatscarf":
+            it.append(rect(-3.4, y0 - 0.2, 6.8, 2.2, ac, INK, 0.5, rx=1))
+            it.append(line(-2 * F, y0 + 1.6, -2.4 * F, y0 + 5.6, ac, 1.6))
+    elif pat == "scarf":
+        it.append(rect(-3.2, y0 - 0.2, 6.4, 2, ac, INK, 0.5, rx=1))
+        it.append(line(2 * F, y0 + 1.6, 2.4 * F, y0 + 5, ac, 1.4))
+    elif pat == "parka":
+        it.append(rect(-4, bottom_y - 1.8 + bob, 8, 1.8, ac, INK, 0.4))
+        if not back:
+            it.append(line(0.6 * F, y0 + 1, 0.6 * F, bottom_y - 1.8 + bob, INK, 0.5))
+    elif pat == "open":
+        if not back:
+            it.append(path("M%s %s L%s %s L%s %s" % (f(-1.2 * F), f(y0 + 0.3), f(0.6 * F), f(y0 + 3.2),
+                                                   f(2.2 * F), f(y0 + 0.3)), st["skin"], INK, 0.4))
+            it.append(rect(-2.8 * F - 0.8, y0 + 2.4, 1.6, 1.6, ac))
+    elif pat == "sundress":
+        it.append(line(-2, y0 + 0.2, -2, y0 - 0.6, st["top"], 0.8))
+        for xx, yy in [(-1.6, y0 + 3), (1.6, y0 + 5), (-2, -8)]:
+            it.append(circle(xx, yy, 0.6, ac))
+    elif pat == "tailcoat":
+        if not back:
+            it.append(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(-0.6 * F), f(y0 + 0.4), f(2.8 * F), f(y0 + 0.6),
+                                                            f(2.4 * F), f(y0 + 7.6), f(0.2 * F), f(y0 + 7.6)),
+                           ac, INK, 0.4))
+            it.append(path("M%s %s L%s %s L%s %s" % (f(0.4 * F), f(y0 + 0.4), f(1.4 * F), f(y0 + 2.4),
+                                                   f(2.4 * F), f(y0 + 0.4)), PAPER, INK, 0.3))
+        it.append(path("M%s %s L%s %s L%s %s Z" % (f(-3.8 * F), f(bottom_y + bob), f(-2.4 * F), f(-5.6),
+                                                 f(-1.2 * F), f(bottom_y + bob)), st["top"], INK, 0.5))
+    elif pat == "pearls":
+        for n in range(5):
+            it.append(circle(-1.6 + n * 0.8, y0 + 1 + abs(n - 2) * -0.3 + 0.9, 0.35, WHITE))
+        it.append(rect(-3.9, y0 + 6.4, 7.8, 1.1, ac))
+
+    # Near arm in front of the body.
+    it += arm(-3.0 * F, -3.8 * F + swing, sleeve)
+
+    # Head.
+    hx, hy = 0.5 * F, -22.4 + bob
+    hair = st["hair"]
+    hs = st["hairstyle"]
+    if hs in ("long", "braid", "curly") and not st.get("hat") == "hood":
+        # Hair falling behind the shoulders.
+        it.append(path("M%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z"
+                       % (f(hx - 4.4), f(hy), f(hx - 4.8), f(hy + 4), f(hx - 4.4), f(hy + 6.4), f(hx - 3.4),
+                          f(hy + 7.4), f(hx + 3.4), f(hy + 7.4), f(hx + 4.4), f(hy + 6.4), f(hx + 4.8), f(hy + 4),
+                          f(hx + 4.4), f(hy)), hair, INK, SW))
+    if hs == "braid":
+        it.append(line(hx - 3.2 * F, hy + 2, hx - 3.8 * F, hy + 9, INK, 2.4))
+        it.append(line(hx - 3.2 * F, hy + 2, hx - 3.8 * F, hy + 9, hair, 1.3))
+    it.append(circle(hx, hy, 4.3, st["skin"], INK, SW))
+    if back:
+        # Seen from behind: hair over the head, the ear on the side it turns to.
+        it.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                       % (f(hx - 2.6), f(hy + 3.6), f(hx - 4.6), f(hy + 1), f(hx - 3.8), f(hy - 4.4), f(hx + 0.4),
+                          f(hy - 4.4), f(hx + 4.6), f(hy - 4.4), f(hx + 4.8), f(hy + 1.4), f(hx + 3.2),
+                          f(hy + 3.6), f(hx + 1.4), f(hy + 4.4), f(hx - 1.2), f(hy + 4.4), f(hx - 2.6),
+                          f(hy + 3.6)), hair, INK, SW))
+        it.append(ellipse(hx - 3.7, hy + 0.4, 0.9, 1.3, st["skin"], INK, 0.5))
+    else:
+        # Hair cap leaving the face free on the side it faces.
+        d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+             % (f(hx - 4.3 * F), f(hy + 1.6), f(hx - 4.8 * F), f(hy - 3.4), f(hx - 1 * F), f(hy - 5.4),
+                f(hx + 2.6 * F), f(hy - 3.8), f(hx + 3.8 * F), f(hy - 3), f(hx + 4.4 * F), f(hy - 1.6),
+                f(hx + 4.2 * F), f(hy - 1.4), f(hx + 1 * F), f(hy - 2.6), f(hx - 1.6 * F), f(hy - 1),
+                f(hx - 2.4 * F), f(hy + 1.6)))
+        it.append(path(d, hair, INK, SW))
+        it += [circle(hx + 1.2 * F, hy + 0.4, 0.55, INK), circle(hx + 3.1 * F, hy + 0.3, 0.5, INK),
+               circle(hx + 0.4 * F, hy + 2, 0.7, "#f19a8a", opacity=0.6),
+               path("M%s %s Q%s %s %s %s" % (f(hx + 1.6 * F), f(hy + 2.3), f(hx + 2.2 * F), f(hy + 2.9),
+                                             f(hx + 2.9 * F), f(hy + 2.3)), None, INK, 0.5)]
+        if hs == "beard":
+            it.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                           % (f(hx - 1.8 * F), f(hy + 1.4), f(hx - 1 * F), f(hy + 5), f(hx + 3.4 * F), f(hy + 4.6),
+                              f(hx + 3.8 * F), f(hy + 1.8), f(hx + 2.4 * F), f(hy + 2.6), f(hx + 0.6 * F),
+                              f(hy + 2.6), f(hx - 1.8 * F), f(hy + 1.4)), hair, INK, 0.5))
+    if hs == "updo":
+        it.append(circle(hx - 1.4 * F, hy - 4.6, 2, hair, INK, SW))
+    if hs == "curly":
+        for dx, dy in [(-4, -1), (-3.4, 2), (3.8, -2)]:
+            it.append(circle(hx + dx * F, hy + dy, 1.3, hair, INK, 0.5))
+    it += hat_items(st, hx, hy, F, back)
+    return it
+
+
+def hat_items(st, hx, hy, F, back):
+    h, c, b = st.get("hat"), st.get("hatc"), st.get("hatb", INK)
+    if h is None:
+        return []
+    if h == "alpine":
+        return [ellipse(hx, hy - 3.2, 5.6, 1.4, c, INK, SW),
+                path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 3.2), f(hy - 3.4), f(hx - 2.8), f(hy - 8), f(hx + 2.8),
+                                                     f(hy - 8), f(hx + 3.2), f(hy - 3.4)), c, INK, SW),
+                rect(hx - 3.1, hy - 4.6, 6.2, 1, "#3a2a22"),
+                line(hx - 1.6 * F, hy - 4.8, hx - 3.6 * F, hy - 9.2, b, 1.0)]
+    if h == "flatcap":
+        return [path("M%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z"
+                     % (f(hx - 4.6), f(hy - 1.6), f(hx - 4.6), f(hy - 6), f(hx + 3.6), f(hy - 6), f(hx + 4.4),
+                        f(hy - 2.6), f(hx + 6.4 * F if F > 0 else hx + 4.4), f(hy - 1.2),
+                        f(hx), f(hy - 0.6), f(hx - 3), f(hy - 1), f(hx - 4.6), f(hy - 1.6)), c, INK, SW)]
+    if h == "cloche":
+        return [path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                     % (f(hx - 5), f(hy - 0.4), f(hx - 5), f(hy - 7), f(hx + 5), f(hy - 7), f(hx + 5), f(hy - 0.4),
+                        f(hx + 2), f(hy - 1.8), f(hx - 2), f(hy - 1.8), f(hx - 5), f(hy - 0.4)), c, INK, SW),
+                line(hx - 4.4, hy - 2.2, hx + 4.4, hy - 2.2, b, 0.9)]
+    if h == "beret":
+        return [ellipse(hx - 0.6 * F, hy - 3.6, 5, 2.2, c, INK, SW), line(hx - 0.6 * F, hy - 5.8, hx - 0.2 * F, hy - 6.8, INK, 0.8)]
+    if h == "beanie":
+        return [path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 4.4), f(hy - 1.4), f(hx - 4.4), f(hy - 7.6), f(hx + 4.4),
+                                                     f(hy - 7.6), f(hx + 4.4), f(hy - 1.4)), c, INK, SW),
+                rect(hx - 4.6, hy - 2.6, 9.2, 2, c, INK, 0.6, rx=0.8),
+                line(hx - 3.8, hy - 1.6, hx + 3.8, hy - 1.6, INK, 0.3, opacity=0.5)]
+    if h == "sailor":
+        return [rect(hx - 4.2, hy - 6.4, 8.4, 3.6, c, INK, SW, rx=1.4), rect(hx - 4.2, hy - 3.6, 8.4, 1.2, b),
+                path("M%s %s H%s L%s %s Z" % (f(hx + 1 * F), f(hy - 2.6), f(hx + 5.2 * F), f(hx + 3.8 * F), f(hy - 1.4)),
+                     INK, INK, 0.4) if not back else ""]
+    if h == "souwester":
+        return [path("M%s %s C%s %s %s %s %s %s L%s %s C%s %s %s %s %s %s Z"
+                     % (f(hx - 6), f(hy), f(hx - 4.4), f(hy - 2), f(hx - 4.6), f(hy - 7), f(hx), f(hy - 7),
+                        f(hx + 6), f(hy), f(hx + 4.6), f(hy - 7), f(hx + 4.4), f(hy - 2), f(hx + 6), f(hy)),
+                     c, INK, SW)]
+    if h == "knit":
+        return [path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 4.4), f(hy - 1.8), f(hx - 4.2), f(hy - 7.2), f(hx + 4.2),
+                                                     f(hy - 7.2), f(hx + 4.4), f(hy - 1.8)), c, INK, SW),
+                line(hx - 3.8, hy - 4, hx + 3.8, hy - 4, b, 0.8)]
+    if h == "hood":
+        return [path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                     % (f(hx - 5.4), f(hy + 3.8), f(hx - 6.6), f(hy - 3), f(hx - 2.6), f(hy - 6.8), f(hx), f(hy - 6.6),
+                        f(hx + 2.6), f(hy - 6.8), f(hx + 6.6), f(hy - 3), f(hx + 5.4), f(hy + 3.8),
+                        f(hx), f(hy + 5.2), f(hx), f(hy + 5.2), f(hx - 5.4), f(hy + 3.8)), b, INK, SW)] + \
+               ([ellipse(hx + 1 * F, hy + 0.4, 3.6, 3.8, st["skin"], INK, 0.5),
+                 circle(hx + 0.8 * F, hy + 0.2, 0.5, INK), circle(hx + 2.6 * F, hy + 0.2, 0.5, INK),
+                 circle(hx + 0.2 * F, hy + 1.8, 0.6, "#f19a8a", opacity=0.6),
+                 path("M%s %s C%s %s %s %s %s %s" % (f(hx - 3.4 * F), f(hy - 2.8), f(hx - 1.4 * F), f(hy - 4.4),
+                                                   f(hx + 2 * F), f(hy - 4.2), f(hx + 3.6 * F), f(hy - 2.2)),
+                      None, st["hair"], 1.2)] if not back else
+                [ellipse(hx, hy + 0.4, 3.8, 3.9, c, INK, 0.5)])
+    if h == "pompom":
+        return [path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 4.4), f(hy - 1.6), f(hx - 4.4), f(hy - 7.6), f(hx + 4.4),
+                                                     f(hy - 7.6), f(hx + 4.4), f(hy - 1.6)), c, INK, SW),
+                rect(hx - 4.6, hy - 2.6, 9.2, 2, b, INK, 0.6, rx=0.8),
+                pline([(hx - 3, hy - 4.6), (hx - 1.5, hy - 5.6), (hx, hy - 4.6), (hx + 1.5, hy - 5.6), (hx + 3, hy - 4.6)], b, 0.7),
+                circle(hx, hy - 7.8, 1.7, c, INK, 0.6)]
+    if h == "straw":
+        return [ellipse(hx, hy - 2.8, 6.6, 1.6, c, INK, SW),
+                path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 3.4), f(hy - 3), f(hx - 3.2), f(hy - 7.4), f(hx + 3.2),
+                                                     f(hy - 7.4), f(hx + 3.4), f(hy - 3)), c, INK, SW),
+                rect(hx - 3.3, hy - 4.4, 6.6, 1.2, b)]
+    if h == "sunhat":
+        return [ellipse(hx, hy - 2.6, 7.4, 1.8, c, INK, SW),
+                path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 3.6), f(hy - 2.8), f(hx - 3.4), f(hy - 7), f(hx + 3.4),
+                                                     f(hy - 7), f(hx + 3.6), f(hy - 2.8)), c, INK, SW),
+                circle(hx + 2.6 * F, hy - 4, 1.3, b, INK, 0.5)]
+    if h == "tophat":
+        return [ellipse(hx, hy - 3, 5.4, 1.3, c, INK, SW),
+                rect(hx - 3.2, hy - 9.6, 6.4, 6.8, c, INK, SW, rx=0.6), rect(hx - 3.2, hy - 5.2, 6.4, 1.3, b),
+                line(hx - 2.2, hy - 9, hx - 2.2, hy - 6, "#5a4a66", 0.6)]
+    if h == "flowerhat":
+        return [ellipse(hx, hy - 3, 6.8, 1.7, c, INK, SW),
+                path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 3.4), f(hy - 3.2), f(hx - 3.2), f(hy - 7.2), f(hx + 3.2),
+                                                     f(hy - 7.2), f(hx + 3.4), f(hy - 3.2)), c, INK, SW),
+                circle(hx - 2.4 * F, hy - 4.6, 1.5, b, INK, 0.5), circle(hx - 2.4 * F, hy - 4.6, 0.5, SUN),
+                circle(hx - 0.4 * F, hy - 5.6, 1.1, PINK_DARK, INK, 0.4)]
+    return []
+
+
+def make_person_draw(city, gender, direction):
+    def draw(svg, i, x0):
+        svg.add(group(person_items(city, gender, direction, i), transform=tr(x0 + 8, 32, PERSON_SCALE)))
+    return draw
+
+
+def register_people():
+    G = "People (36 walking figures)"
+    for city in range(9):
+        for gender in range(2):
+            for direction in range(2):
+                n = city * 4 + gender * 2 + direction
+                look = PEOPLE_NOTES[city].split(" / ")[gender]
+                way = ("walks right and down, seen from the front, turned right" if direction == 0 else
+                       "walks left and up, seen from behind, turned left")
+                sprite("sprInGamePerson%d" % n, 4, 16, 34, 8, 32,
+                       "%s, %s, %s: %s; origin at the feet (the person's position), figure 16 wide; frames "
+                       "0-3 walk (0 and 2 legs together, 0 is the standing frame), mirroring keeps the feet in "
+                       "place" % (CITY_NAMES[city], "gender 0" if gender == 0 else "gender 1", way, look),
+                       make_person_draw(city, gender, direction), G)
+
+
+# ---------------------------------------------------------------- scenery geometry
+#
+# Scenery sprites are 180 wide, centred on W/2, so a 160-wide view shows x = 10 to 170 of them.
+# Below, x is measured in a 160-wide view (sprite x = x + 10) and u is the height above the
+# view's bottom edge. Ground lines run on the 2:1 diagonal: u = U0 - 0.5 (x - 80).
+
+def ground_u(u_at_centre, x):
+    return u_at_centre - 0.5 * (x - 80)
+
+
+KERB_U = 58      # the fence's foot
+LANE0_U = 69     # walkers entering top left
+LANE1_U = 81     # walkers entering bottom right
+QUEUE_U = 93     # the queue in front of the window
+TRUCK_U = 103    # foot of the truck's serving side
+HOUSES_U = 150   # foot of the houses across the square
+
+
+class Frame:
+    """Maps (x, u) to sheet coordinates for one scenery frame."""
+
+    def __init__(self, x0, bottom_y, u_bottom=0):
+        self.x0, self.bottom_y, self.u_bottom = x0, bottom_y, u_bottom
+
+    def p(self, x, u):
+        return (self.x0 + x + 10, self.bottom_y - (u - self.u_bottom))
+
+    def pts(self, xus):
+        return [self.p(x, u) for x, u in xus]
+
+    def side(self, base, x1, x2, h1, h2):
+        """A face on the diagonal: x from x1 to x2, h1 to h2 above the line base (u at x = 80)."""
+        return self.pts([(x1, ground_u(base, x1) + h1), (x2, ground_u(base, x2) + h1),
+                         (x2, ground_u(base, x2) + h2), (x1, ground_u(base, x1) + h2)])
+
+
+def mix(c1, c2, t):
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02x%02x%02x" % tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+# ---------------------------------------------------------------- street background
+
+HOUSE_COLOURS = [("#f2c9a0", "#d9a878"), ("#c9dfe8", "#a3c1cf"), ("#f5e0a0", "#dcc078"), ("#e8b8b0", "#cf958c"),
+                 ("#d8e4c0", "#b5c698"), ("#f0d8c8", "#d4b6a2")]
+
+
+def draw_background(svg, i, x0):
+    fr = Frame(x0, 320)
+    sky = svg.linear([(0, "#7cc6ee", 1), (0.55, SKY, 1), (1, SKY_LIGHT, 1)])
+    svg.add(rect(x0, 0, 180, 320, sky))
+    # Soft clouds.
+    for cx, cy, s in [(40, 40, 1.0), (140, 78, 0.8), (95, 20, 0.6)]:
+        svg.add(group([ellipse(0, 0, 14, 5, WHITE, opacity=0.85), ellipse(-8, 2, 9, 4, WHITE, opacity=0.85),
+                       ellipse(9, 1.5, 10, 4.5, WHITE, opacity=0.85)], transform=tr(x0 + cx, cy, s)))
+    # Far hills, then the houses across the square.
+    svg.add(path("M%s 150 C%s 120 %s 110 %s 128 C%s 110 %s 104 %s 118 V320 H%s Z"
+                 % (f(x0), f(x0 + 40), f(x0 + 70), f(x0 + 100), f(x0 + 130), f(x0 + 160), f(x0 + 180), f(x0)),
+                 "#a8d49a"))
+    houses = [(-14, 18, 92), (4, 30, 70), (34, 24, 86), (58, 30, 64), (88, 22, 80), (110, 30, 60), (140, 26, 74),
+              (166, 30, 58)]
+    for n, (xa, wdt, h) in enumerate(houses):
+        xb = xa + wdt
+        wall, shade = HOUSE_COLOURS[n % len(HOUSE_COLOURS)]
+        top = h
+        svg.add(poly(fr.side(HOUSES_U, xa, xb, 0, top), wall, INK, 0.8))
+        # Roof: a band going back along the diagonal (x + 1, u + 0.5).
+        ra = (xa, ground_u(HOUSES_U, xa) + top)
+        rb = (xb, ground_u(HOUSES_U, xb) + top)
+        roof = [ra, rb, (rb[0] + 12, rb[1] + 6 + 9), (ra[0] + 12, ra[1] + 6 + 9)]
+        rc = ["#b5523b", "#6d7f9c", "#a0643c", "#7a4b8c"][n % 4]
+        svg.add(poly(fr.pts(roof), rc, INK, 0.8))
+        svg.add(pline(fr.pts([(ra[0] + 1, ra[1] + 1.5), (rb[0] - 1, rb[1] + 1.5)]), mix(rc, WHITE, 0.3), 0.6))
+        # Windows in rows.
+        for row in range(1, 4):
+            hy = 10 + row * 20
+            if hy + 10 > top:
+                continue
+            for wx in range(int(xa) + 4, int(xb) - 5, 9):
+                svg.add(poly(fr.side(HOUSES_U, wx, wx + 5, hy, hy + 8), GLASS, INK, 0.6))
+                svg.add(poly(fr.side(HOUSES_U, wx, wx + 5, hy - 1, hy), shade))
+        # A door on the wider houses.
+        if wdt >= 26:
+            dx = xa + wdt * 0.5 - 3
+            svg.add(poly(fr.side(HOUSES_U, dx, dx + 6, 0, 12), WOOD_DARK, INK, 0.6))
+    # The square: paving up to the houses.
+    ground = fr.pts([(-10, ground_u(HOUSES_U, -10)), (170, ground_u(HOUSES_U, 170)), (170, 0), (-10, 0)])
+    svg.add(poly(ground, "#d9cdb5"))
+    svg.add(pline(fr.pts([(-10, ground_u(HOUSES_U, -10)), (170, ground_u(HOUSES_U, 170))]), INK, 0.8))
+    svg.add(poly(fr.pts([(-10, ground_u(HOUSES_U, -10)), (170, ground_u(HOUSES_U, 170)),
+                         (170, ground_u(HOUSES_U - 5, 170)), (-10, ground_u(HOUSES_U - 5, -10))]), "#c4b69c"))
+    # Paving joints on both diagonals.
+    band_joints(svg, fr, KERB_U, HOUSES_U - 5, 9, 14, "#c9bb9f")
+    # The walking path between the queue and the kerb: darker cobbles.
+    svg.add(poly(fr.pts([(-10, ground_u(QUEUE_U - 6, -10)), (170, ground_u(QUEUE_U - 6, 170)),
+                         (170, ground_u(KERB_U + 2, 170)), (-10, ground_u(KERB_U + 2, -10))]), "#c2b197"))
+    band_joints(svg, fr, KERB_U + 2, QUEUE_U - 6, 5.5, 8, "#ae9d83")
+    # Kerb stones and the pavement in front of them.
+    svg.add(poly(fr.pts([(-10, ground_u(KERB_U + 2, -10)), (170, ground_u(KERB_U + 2, 170)),
+                         (170, ground_u(KERB_U - 1, 170)), (-10, ground_u(KERB_U - 1, -10))]), STONE_LIGHT, INK, 0.6))
+    svg.add(poly(fr.pts([(-10, ground_u(KERB_U - 1, -10)), (170, ground_u(KERB_U - 1, 170)), (170, 0), (-10, 0)]),
+                 "#cbbfa8"))
+    band_joints(svg, fr, -60, KERB_U - 1, 7, 12, "#b9ac93")
+
+
+def band_joints(svg, fr, a_lo, a_hi, step_a, step_b, colour):
+    """Joint lines of paving between two diagonal ground lines (u at x = 80 of a_lo and a_hi)."""
+    k = a_lo + step_a
+    while k < a_hi:
+        svg.add(pline(fr.pts([(-10, ground_u(k, -10)), (170, ground_u(k, 170))]), colour, 0.5))
+        k += step_a
+    # Lines along (x + 1, u + 0.5): u = c + 0.5 x, cut at both ground lines.
+    c = -200.0
+    while c < 260:
+        x1 = a_lo + 40 - c
+        x2 = a_hi + 40 - c
+        if x2 > -40 and x1 < 200:
+            svg.add(pline(fr.pts([(x1, c + 0.5 * x1), (x2, c + 0.5 * x2)]), colour, 0.4))
+        c += step_b
+
+
+# ---------------------------------------------------------------- the truck
+
+TRUCK_LEVELS = [
+    dict(body="#9fc9b4", shade="#7fa896", roof="#c2dccd", trim="#a0643c", awning=("#c9b79a", "#c9b79a"),
+         hub=STONE_DARK),
+    dict(body="#f3e6cc", shade="#d6c19c", roof="#fbf3e2", trim=EMBER, awning=(GRILL_RED, PAPER), hub=STEEL),
+    dict(body="#6fbbe6", shade="#4f98c6", roof="#b8e3f7", trim=PAPER, awning=(SEA, PAPER), hub=STEEL_LIGHT),
+    dict(body=PLUM, shade=PLUM_DARK, roof=PLUM_LIGHT, trim=SUN, awning=(SUN, EMBER), hub=SUN),
+]
+
+BOX_X0, BOX_X1, CAB_X0 = 38, 118, 14
+BOX_H, CAB_H = 54, 34
+DEPTH = (28, 14)
+WIN_X0, WIN_X1, WIN_H0, WIN_H1 = 54, 112, 12, 36
+
+
+def tu(x):
+    return ground_u(TRUCK_U, x)
+
+
+def face_pts(fr, x1, x2, h1, h2):
+    return fr.side(TRUCK_U, x1, x2, h1, h2)
+
+
+def end_pts(fr, t1, t2, h1, h2):
+    """The truck's back end (the face turned towards the bottom right)."""
+    bx, bu = BOX_X1, tu(BOX_X1)
+    return fr.pts([(bx + DEPTH[0] * t1, bu + DEPTH[1] * t1 + h1), (bx + DEPTH[0] * t2, bu + DEPTH[1] * t2 + h1),
+                   (bx + DEPTH[0] * t2, bu + DEPTH[1] * t2 + h2), (bx + DEPTH[0] * t1, bu + DEPTH[1] * t1 + h2)])
+
+
+def top_pts(fr, x1, x2, h, t1=0.0, t2=1.0):
+    return fr.pts([(x1 + DEPTH[0] * t1, tu(x1) + h + DEPTH[1] * t1), (x2 + DEPTH[0] * t1, tu(x2) + h + DEPTH[1] * t1),
+                   (x2 + DEPTH[0] * t2, tu(x2) + h + DEPTH[1] * t2), (x1 + DEPTH[0] * t2, tu(x1) + h + DEPTH[1] * t2)])
+
+
+def on_face(fr, x, h):
+    return fr.p(x, tu(x) + h)
+
+
+def wheel(fr, x, lv, st):
+    cx, cy = on_face(fr, x, 0.5)
+    items = [ellipse(cx, cy - 1.5, 7.4, 6.6, INK),
+             ellipse(cx, cy, 5.4, 6.2, "#3a3340", INK, SW_BIG),
+             ellipse(cx, cy, 2.8, 3.2, st["hub"], INK, 0.6)]
+    if lv == 0:
+        items.append(path("M%s %s L%s %s" % (f(cx - 1.6), f(cy - 1), f(cx + 1), f(cy + 1.6)), None, WOOD, 0.6))
+    if lv >= 2:
+        items.append(circle(cx, cy, 0.9, INK))
+    if lv == 3:
+        items.append(ellipse(cx, cy, 4.2, 4.8, None, SUN, 0.6))
+    return items
+
+
+def draw_truck(svg, lv, x0):
+    st = TRUCK_LEVELS[lv]
+    fr = Frame(x0, 220)
+    body, shade, roof, trim = st["body"], st["shade"], st["roof"], st["trim"]
+    # Shadow on the ground, towards the viewer.
+    svg.add(poly(fr.pts([(CAB_X0 - 4, tu(CAB_X0) - 2), (BOX_X1 - 2, tu(BOX_X1) - 2),
+                         (BOX_X1 + DEPTH[0], tu(BOX_X1) + DEPTH[1]), (CAB_X0 + DEPTH[0], tu(CAB_X0) + DEPTH[1])]),
+                 INK, opacity=0.25))
+    # Cab: roof, then its side with the door window.
+    svg.add(poly(top_pts(fr, CAB_X0 + 4, BOX_X0, CAB_H), roof, INK, SW_BIG))
+    cab = fr.pts([(CAB_X0, tu(CAB_X0) + 2), (BOX_X0, tu(BOX_X0) + 2), (BOX_X0, tu(BOX_X0) + CAB_H),
+                  (CAB_X0 + 4, tu(CAB_X0 + 4) + CAB_H), (CAB_X0, tu(CAB_X0) + CAB_H - 10)])
+    svg.add(poly(cab, body, INK, SW_BIG))
+    svg.add(poly(fr.pts([(CAB_X0 + 3, tu(CAB_X0 + 3) + 17), (BOX_X0 - 3, tu(BOX_X0 - 3) + 17),
+                         (BOX_X0 - 3, tu(BOX_X0 - 3) + 30), (CAB_X0 + 6, tu(CAB_X0 + 6) + 30),
+                         (CAB_X0 + 3, tu(CAB_X0 + 3) + 24)]), GLASS, INK, 0.8))
+    svg.add(pline(fr.pts([(CAB_X0 + 8, tu(CAB_X0 + 8) + 28), (CAB_X0 + 13, tu(CAB_X0 + 13) + 19)]), WHITE, 1.0,
+                  opacity=0.8))
+    svg.add(pline(fr.pts([(BOX_X0 - 4, tu(BOX_X0 - 4) + 15), (BOX_X0 - 4, tu(BOX_X0 - 4) + 3)]), shade, 0.7))
+    hx, hy = on_face(fr, BOX_X0 - 8, 13)
+    svg.add(rect(hx - 2, hy - 0.6, 4, 1.2, INK, rx=0.6))
+    svg.add(poly(face_pts(fr, CAB_X0, BOX_X0, 2, 6), trim if lv else shade, INK, 0.6))
+    mx, my = on_face(fr, CAB_X0 + 1, 7)
+    svg.add(circle(mx, my, 1.1, EMBER, INK, 0.5))
+    if lv >= 2:  # side mirror
+        mx, my = on_face(fr, CAB_X0 + 3, 26)
+        svg.add(rect(mx - 4, my - 2, 3, 4, INK, rx=0.8))
+    # Kitchen box: roof, back end, serving side.
+    svg.add(poly(top_pts(fr, BOX_X0, BOX_X1, BOX_H), roof, INK, SW_BIG))
+    svg.add(poly(end_pts(fr, 0, 1, 2, BOX_H), shade, INK, SW_BIG))
+    svg.add(poly(end_pts(fr, 0.16, 0.84, 7, 46), mix(shade, INK, 0.15), INK, 0.7))
+    svg.add(pline([end_pts(fr, 0.5, 0.5, 7, 46)[0], end_pts(fr, 0.5, 0.5, 7, 46)[3]], INK, 0.6))
+    for t in (0.06, 0.94):
+        q = end_pts(fr, t - 0.04, t + 0.04, 5, 10)
+        svg.add(poly(q, GRILL_RED, INK, 0.5))
+    svg.add(poly(end_pts(fr, 0.36, 0.64, 2.5, 5.5), PAPER, INK, 0.5))
+    svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 2, BOX_H), body, INK, SW_BIG))
+    svg.add(poly(face_pts(fr, BOX_X0 + 1, BOX_X1 - 1, BOX_H - 2.2, BOX_H - 1.2), mix(body, WHITE, 0.35)))
+    # Trim along the bottom.
+    svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 2, 7), trim if lv else shade, INK, 0.6))
+    if lv == 2:
+        svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 7, 8.4), SEA_DARK))
+    if lv == 3:
+        svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 49, 50.6), SUN))
+        svg.add(poly(face_pts(fr, BOX_X0, BOX_X1, 8, 9), SUN))
+    # Serving window: warm inside, shelf with jars, a lamp.
+    svg.add(poly(face_pts(fr, WIN_X0 - 2, WIN_X1 + 2, WIN_H0 - 2, WIN_H1 + 2), STEEL_LIGHT if lv >= 2 else STONE,
+                 INK, 0.8))
+    svg.add(poly(face_pts(fr, WIN_X0, WIN_X1, WIN_H0, WIN_H1), "#6e4a36", INK, 0.7))
+    svg.add(poly(face_pts(fr, WIN_X0, WIN_X1, WIN_H1 - 5, WIN_H1), "#4e3326"))
+    svg.add(poly(face_pts(fr, WIN_X0, WIN_X1, 22, 23.4), WOOD_LIGHT))
+    jars = [(58, SUN), (62, GRILL_RED), (66, LEAF), (79, CREAM), (83, EMBER), (98, SKY), (102, PINK), (106, LEAF)]
+    for jx, jc in jars:
+        svg.add(poly(face_pts(fr, jx, jx + 2.6, 23.4, 27.5), jc, INK, 0.4))
+    for lx in (70, 92):
+        a = on_face(fr, lx, WIN_H1)
+        b = on_face(fr, lx, WIN_H1 - 5)
+        svg.add(line(a[0], a[1], b[0], b[1], INK, 0.5))
+        svg.add(path("M%s %s h5 l-1.2 -2.4 h-2.6 Z" % (f(b[0] - 2.5), f(b[1] + 1.8)), SUN, INK, 0.4))
+        svg.add(circle(b[0], b[1] + 2.6, 1.2, WARM_LIGHT))
+    # Counter ledge under the window, sticking out towards the street.
+    ledge = fr.pts([(WIN_X0 - 3, tu(WIN_X0 - 3) + WIN_H0), (WIN_X1 + 3, tu(WIN_X1 + 3) + WIN_H0),
+                    (WIN_X1 + 3 - 6, tu(WIN_X1 + 3) + WIN_H0 - 3), (WIN_X0 - 3 - 6, tu(WIN_X0 - 3) + WIN_H0 - 3)])
+    svg.add(poly(ledge, WOOD_LIGHT if lv else "#b59a7a", INK, 0.8))
+    svg.add(poly(fr.pts([(WIN_X0 - 9, tu(WIN_X0 - 3) + WIN_H0 - 3), (WIN_X1 - 3, tu(WIN_X1 + 3) + WIN_H0 - 3),
+                         (WIN_X1 - 3, tu(WIN_X1 + 3) + WIN_H0 - 5), (WIN_X0 - 9, tu(WIN_X0 - 3) + WIN_H0 - 5)]),
+                 WOOD_DARK, INK, 0.6))
+    # Wheels.
+    for wx in (CAB_X0 + 11, BOX_X1 - 20):
+        for it in wheel(fr, wx, lv, st):
+            svg.add(it)
+    # Awning over the window: slopes out towards the street, stripes and scallops.
+    a1, a2 = WIN_X0 - 4, WIN_X1 + 4
+    out = (-4.5, -2.25 - 3.5)
+    n = 10
+    for k in range(n):
+        xa = a1 + (a2 - a1) * k / n
+        xb = a1 + (a2 - a1) * (k + 1) / n
+        colour = st["awning"][k % 2]
+        q = fr.pts([(xa, tu(xa) + WIN_H1 + 4), (xb, tu(xb) + WIN_H1 + 4),
+                    (xb + out[0], tu(xb) + WIN_H1 + 4 + out[1]), (xa + out[0], tu(xa) + WIN_H1 + 4 + out[1])])
+        svg.add(poly(q, colour))
+        cx, cy = fr.p((xa + xb) / 2 + out[0], tu((xa + xb) / 2) + WIN_H1 + 4 + out[1])
+        r = (xb - xa) / 2 + 0.1
+        svg.add(path("M%s %s A%s %s 0 0 0 %s %s Z" % (f(cx - r), f(cy + r * 0.5), f(r), f(r), f(cx + r), f(cy - r * 0.5)),
+                     colour, INK, 0.6))
+    svg.add(poly(fr.pts([(a1, tu(a1) + WIN_H1 + 4), (a2, tu(a2) + WIN_H1 + 4), (a2 + out[0], tu(a2) + WIN_H1 + 4 + out[1]),
+                         (a1 + out[0], tu(a1) + WIN_H1 + 4 + out[1])]), None, INK, 0.8))
+    if lv == 0:
+        # Faded canvas with a patch, rust, dents and a crooked stove pipe.
+        q = fr.pts([(80, tu(80) + WIN_H1 + 1), (88, tu(88) + WIN_H1 + 1), (86, tu(88) + WIN_H1 - 2),
+                    (78, tu(80) + WIN_H1 - 2)])
+        svg.add(poly(q, "#a8987a", INK, 0.5))
+        for rx_, rh, rs in [(44, 14, 3), (114, 30, 2.4), (24, 10, 2.2), (100, 46, 2), (48, 40, 1.6)]:
+            cx, cy = on_face(fr, rx_, rh)
+            svg.add(ellipse(cx, cy, rs, rs * 0.7, "#b37a4a", opacity=0.8))
+            svg.add(ellipse(cx + 0.6, cy + 0.3, rs * 0.5, rs * 0.35, "#8a5530", opacity=0.8))
+        for dx_, dh in [(46, 26), (108, 18)]:
+            a = on_face(fr, dx_, dh)
+            svg.add(path("M%s %s q2 -1.5 4 0" % (f(a[0]), f(a[1])), None, mix(body, INK, 0.4), 0.6))
+        px_, py_ = fr.p(70, tu(70) + BOX_H + 8)
+        svg.add(rect(px_ - 1.6, py_ - 14, 3.2, 16, STONE_DARK, INK, 0.7))
+        svg.add(path("M%s %s l5 -3 l1.2 2 l-5 3 Z" % (f(px_ - 1.6), f(py_ - 14)), STONE_DARK, INK, 0.7))
+        # Cardboard sign in the window.
+        q = face_pts(fr, 86, 100, 14, 21)
+        svg.add(poly(q, "#c8a272", INK, 0.5))
+        a, b = on_face(fr, 88, 17.5), on_face(fr, 98, 17.5)
+        svg.add(line(a[0], a[1], b[0], b[1], INK, 0.6))
+        for k in range(3):
+            c = on_face(fr, 90 + k * 3, 17.5)
+            svg.add(circle(c[0], c[1], 1.1, [GRILL_RED, WOOD_DARK, SUN][k]))
+    if lv == 1:
+        # A small blackboard menu beside the window and a roof vent.
+        svg.add(poly(face_pts(fr, 41, 51, 13, 32), PANEL_DARK, INK, 0.7))
+        for k, hh in enumerate((28, 24, 20, 16)):
+            a, b = on_face(fr, 42.5, hh), on_face(fr, 49.5 - k % 2 * 2, hh)
+            svg.add(line(a[0], a[1], b[0], b[1], PAPER, 0.6))
+        svg.add(poly(top_pts(fr, 86, 98, BOX_H, 0.3, 0.7), STEEL_LIGHT, INK, 0.6))
+        svg.add(poly(top_pts(fr, 88, 96, BOX_H + 2, 0.35, 0.65), STEEL, INK, 0.6))
+    if lv >= 2:
+        penguin_decal(svg, fr, 45, 26, 1.0 if lv == 2 else 1.15)
+        # String of bulbs along the awning's edge.
+        for k in range(12):
+            x = a1 + 2 + k * (a2 - a1 - 4) / 11 + out[0]
+            cx, cy = fr.p(x, tu(x - out[0]) + WIN_H1 + 4 + out[1] - 2.6 - 0.8 * math.sin(k * 0.9))
+            svg.add(circle(cx, cy, 0.9, [SUN, WARM_LIGHT, PINK][k % 3], INK, 0.35))
+        # Roof sign with a skewer on it.
+        sign_h0, sign_h1 = BOX_H + 1, BOX_H + (16 if lv == 2 else 22)
+        for post in (60, 96):
+            a, b = on_face(fr, post, BOX_H), on_face(fr, post, sign_h0 + 1)
+            svg.add(line(a[0], a[1] - 0.5, b[0], b[1], INK, 1.4))
+        svg.add(poly(face_pts(fr, 52, 104, sign_h0, sign_h1), WOOD if lv == 2 else SUN, INK, SW_BIG))
+        svg.add(poly(face_pts(fr, 54, 102, sign_h0 + 2, sign_h1 - 2), PAPER if lv == 2 else "#fff0b0", INK, 0.6))
+        mid = (sign_h0 + sign_h1) / 2
+        a, b = on_face(fr, 60, mid), on_face(fr, 97, mid)
+        svg.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 1.0))
+        for k, col in enumerate([FOOD_MAIN[0], GRILL_RED, SUN, FOOD_MAIN[7]]):
+            c = on_face(fr, 66 + k * 7.5, mid)
+            svg.add(rect(c[0] - 2.8, c[1] - 2.6 - (1 if lv == 3 else 0), 5.6, 5.2 + (2 if lv == 3 else 0), col,
+                         INK, 0.6, rx=1.4))
+        if lv == 3:
+            # Bulbs round the sign, beacons and pennants.
+            for k in range(14):
+                x = 53 + k * 50 / 13.0
+                for hh in (sign_h0 + 1, sign_h1 - 1):
+                    c = on_face(fr, x, hh)
+                    svg.add(circle(c[0], c[1], 0.7, WARM_LIGHT, INK, 0.3))
+            for bx in (40, 112):
+                c = on_face(fr, bx, BOX_H + 3)
+                svg.add(rect(c[0] - 1.6, c[1] - 1.5, 3.2, 3.5, EMBER, INK, 0.6, rx=1))
+                svg.add(circle(c[0], c[1] - 1.6, 1.4, SUN, INK, 0.5))
+            pts = [on_face(fr, x, BOX_H + 4 - 2 * math.sin((x - 22) / 14 * math.pi)) for x in range(22, 37)]
+            a, b = on_face(fr, 22, CAB_H), on_face(fr, 22, BOX_H + 8)
+            svg.add(line(a[0], a[1], b[0], b[1], INK, 0.8))
+            for k, x in enumerate(range(24, 37, 4)):
+                c = on_face(fr, x, BOX_H + 7 - (x - 22) * 0.2)
+                svg.add(poly([(c[0], c[1]), (c[0] + 3, c[1]), (c[0] + 1.5, c[1] + 3.4)], [GRILL_RED, SUN, LEAF, SEA][k],
+                             INK, 0.4))
+            a, b = on_face(fr, 22, BOX_H + 7.4), on_face(fr, 38, BOX_H + 4)
+            svg.add(line(a[0], a[1], b[0], b[1], INK, 0.4))
+            # Gold stars on the side.
+            for sx_, sh in [(116, 44), (40, 44), (114, 14)]:
+                c = on_face(fr, sx_, sh)
+                svg.add(star(c[0], c[1], 2.2, SUN))
+
+
+def star(cx, cy, r, colour):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts, colour, INK, 0.4)
+
+
+def penguin_decal(svg, fr, x, h, s):
+    """Tarrowmere on the truck: round penguin with a cook's cap."""
+    cx, cy = on_face(fr, x, h)
+    items = [circle(0, 0, 6, PAPER, INK, 0.8), ellipse(0, 0.8, 4.4, 4.6, "#34405e", INK, 0.6),
+             ellipse(0, 1.8, 2.8, 3.2, WHITE), circle(-1.1, -0.6, 0.5, INK), circle(1.1, -0.6, 0.5, INK),
+             path("M-0.9 0.4 L0 1.4 L0.9 0.4 Z", SUN, INK, 0.3),
+             rect(-2.6, -6.4, 5.2, 2.4, WHITE, INK, 0.5, rx=1), circle(-1.4, -6.6, 1.3, WHITE, INK, 0.4),
+             circle(1.4, -6.6, 1.3, WHITE, INK, 0.4), rect(-2.8, 2.6, 5.6, 1.1, GRILL_RED)]
+    svg.add(group(items, transform="translate(%s %s) scale(%s) skewY(-26.57)" % (f(cx), f(cy), f(s))))
+
+
+# ---------------------------------------------------------------- lanterns and their light
+
+LEFT_POST = (4, 134, 194)     # x, foot u, top u: behind the truck, at its far end
+RIGHT_POST = (151, 80, 152)   # in front of the truck's back end
+LEFT_LAMP = (13, 180)
+RIGHT_LAMP = (142, 138)
+LEFT_STRING = [(13, 190), (36, 183), (60, 186), (78, 194)]
+RIGHT_STRING = [(150, 150), (138, 139), (126, 135), (114, 136)]
+
+
+def bezier(pts, n):
+    """Points along a cubic through four control points."""
+    out = []
+    for k in range(n + 1):
+        t = k / n
+        a = [(1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3]
+        out.append((sum(a[i] * pts[i][0] for i in range(4)), sum(a[i] * pts[i][1] for i in range(4))))
+    return out
+
+
+def lamp_post(svg, fr, post, lamp, arm_dir):
+    x, foot, top = post
+    lx, lu = lamp
+    items = [poly(fr.pts([(x - 3, foot + 1.5), (x + 3, foot - 1.5), (x + 3, foot + 3.5), (x - 3, foot + 6.5)]),
+                  PANEL, INK, 0.8)]
+    a, b = fr.p(x, foot + 3), fr.p(x, top)
+    items += [line(a[0], a[1], b[0], b[1], INK, 2.8), line(a[0], a[1], b[0], b[1], PANEL_LIGHT, 1.2)]
+    c = fr.p(x, top)
+    items.append(circle(c[0], c[1], 1.8, PANEL, INK, 0.7))
+    # Curled arm holding the lantern.
+    arm_u = lu + 8
+    s, e = fr.p(x, arm_u), fr.p(lx, arm_u)
+    items.append(path("M%s %s C%s %s %s %s %s %s" % (f(s[0]), f(s[1]), f(s[0] + (e[0] - s[0]) * 0.4), f(s[1] - 3),
+                                                    f(e[0] - (e[0] - s[0]) * 0.2), f(e[1] - 3), f(e[0]), f(e[1])),
+                      None, INK, 1.6))
+    items.append(path("M%s %s c%s 3 %s 5 %s 5" % (f(s[0]), f(s[1] + 2.5), f(1.5 * arm_dir), f(3 * arm_dir),
+                                                 f(4.5 * arm_dir)), None, INK, 1.0))
+    g = fr.p(lx, lu)
+    gx, gy = g
+    items += [line(e[0], e[1], gx, gy - 6, INK, 0.8),
+              poly([(gx - 3.4, gy - 4.2), (gx + 3.4, gy - 4.2), (gx, gy - 7)], PANEL, INK, 0.7),
+              rect(gx - 3, gy - 4.4, 6, 8, WARM_LIGHT, INK, 0.8, rx=0.6),
+              rect(gx - 1.6, gy - 3.2, 3.2, 5.6, SUN),
+              line(gx, gy - 4.2, gx, gy + 3.4, INK, 0.6),
+              rect(gx - 3.6, gy + 3.2, 7.2, 1.6, PANEL, INK, 0.6, rx=0.6)]
+    svg.add(group(items))
+
+
+def light_string(svg, fr, ctrl, n, colours):
+    pts = [fr.p(x, u) for x, u in bezier(ctrl, 24)]
+    svg.add(pline(pts, INK, 0.6))
+    bulbs = bezier(ctrl, n)
+    for k, (x, u) in enumerate(bulbs[1:-1]):
+        c = fr.p(x, u - 1.4)
+        svg.add(circle(c[0], c[1], 1.1, colours[k % len(colours)], INK, 0.4))
+
+
+def draw_lantern_left(svg, i, x0):
+    fr = Frame(x0, 142, 78)
+    light_string(svg, fr, LEFT_STRING, 8, [WARM_LIGHT, PINK, SUN, SKY_LIGHT])
+    lamp_post(svg, fr, LEFT_POST, LEFT_LAMP, 1)
+
+
+def draw_lantern_right(svg, i, x0):
+    fr = Frame(x0, 142, 78)
+    lamp_post(svg, fr, RIGHT_POST, RIGHT_LAMP, -1)
+    light_string(svg, fr, RIGHT_STRING, 7, [SUN, WARM_LIGHT, PINK])
+
+
+# Per city: lamp colour, and what else glows at night.
+LIGHT_STYLES = [
+    dict(lamp="#ffd27a", extra="windows", note="amber lamps, warm windows in the timber houses"),
+    dict(lamp="#ffad5c", extra="gas", note="orange gas-lamp light, a lit mill window"),
+    dict(lamp="#ffd99a", extra="rose", note="warm lamps and a glowing rose window of the cathedral"),
+    dict(lamp="#ffc870", extra="fire", note="a campfire glow on the left and fireflies between the pines"),
+    dict(lamp="#d9ecff", extra="beam", note="cool white harbour lamps and a lighthouse beam"),
+    dict(lamp="#fff0b0", extra="moon", note="pale lamps under a full moon"),
+    dict(lamp="#e6f4ff", extra="aurora", note="cold white lamps and green northern lights"),
+    dict(lamp="#ffb870", extra="festoon", note="orange festoons of bulbs over the square and stars"),
+    dict(lamp="#f6e49a", extra="fireflies", note="golden lanterns, candles in the windows and fireflies"),
+]
+
+
+def glow(svg, cx, cy, r, colour, a=0.9, sy=1.0):
+    g = svg.radial(cx, cy, r, [(0, colour, a), (0.35, colour, a * 0.7), (1, colour, 0)])
+    return ellipse(cx, cy, r, r * sy, g) if sy == 1.0 else \
+        group([ellipse(cx, cy, r, r, g)], transform="translate(%s %s) scale(1 %s) translate(%s %s)"
+              % (f(cx), f(cy), f(sy), f(-cx), f(-cy)))
+
+
+def draw_lighting(svg, city, x0):
+    fr = Frame(x0, 240, 0)
+    st = LIGHT_STYLES[city]
+    lamp = st["lamp"]
+    # Lanterns: a bright core and a wide pool, plus the pool on the ground below them.
+    for (lx, lu), (px, pu, _) in ((LEFT_LAMP, LEFT_POST), (RIGHT_LAMP, RIGHT_POST)):
+        c = fr.p(lx, lu)
+        svg.add(glow(svg, c[0], c[1], 30, lamp, 0.75))
+        svg.add(glow(svg, c[0], c[1], 8, WHITE, 0.9))
+        g = fr.p(px + 4, pu - 4)
+        svg.add(glow(svg, g[0], g[1], 26, lamp, 0.55, 0.5))
+    # The serving window and the light it throws on the queue.
+    w = fr.p(83, tu(83) + 24)
+    svg.add(glow(svg, w[0], w[1], 40, WARM_LIGHT, 0.8, 0.7))
+    q = fr.p(70, tu(70) - 6)
+    svg.add(glow(svg, q[0], q[1], 36, WARM_LIGHT, 0.5, 0.45))
+    # Bulbs on the two strings.
+    for ctrl, n in ((LEFT_STRING, 8), (RIGHT_STRING, 7)):
+        for x, u in bezier(ctrl, n)[1:-1]:
+            c = fr.p(x, u - 1.4)
+            svg.add(glow(svg, c[0], c[1], 5, lamp, 0.8))
+    ex = st["extra"]
+    rnd = random.Random(city * 97 + 5)
+    if ex in ("windows", "gas", "fireflies"):
+        spots = [(10, 40), (40, 52), (64, 44), (94, 30), (118, 40), (146, 32), (26, 70)]
+        for k, (hx, hh) in enumerate(spots):
+            if ex == "gas" and k % 3:
+                continue
+            c = fr.p(hx, ground_u(HOUSES_U, hx) + hh)
+            svg.add(glow(svg, c[0], c[1], 7 if ex != "gas" else 12, "#ffcf7a", 0.8))
+            svg.add(rect(c[0] - 2.5, c[1] - 4, 5, 8, "#ffe2a0", opacity=0.9))
+    if ex == "rose":
+        c = fr.p(126, 214)
+        svg.add(glow(svg, c[0], c[1], 22, "#e08ad0", 0.7))
+        svg.add(circle(c[0], c[1], 6, "#f4b8e6", opacity=0.9))
+        for k in range(8):
+            a = k * math.pi / 4
+            svg.add(line(c[0], c[1], c[0] + 6 * math.cos(a), c[1] + 6 * math.sin(a), "#b05ab0", 0.7, opacity=0.8))
+    if ex == "fire":
+        c = fr.p(-2, 150)
+        svg.add(glow(svg, c[0], c[1], 34, "#ff9a40", 0.7, 0.8))
+    if ex in ("fire", "fireflies"):
+        for k in range(14):
+            c = fr.p(rnd.uniform(-8, 168), rnd.uniform(110, 200))
+            svg.add(glow(svg, c[0], c[1], 3.2, "#d8ff7a", 0.9))
+    if ex == "beam":
+        c = fr.p(172, 206)
+        d = fr.p(-10, 236)
+        e = fr.p(-10, 204)
+        beam = svg.linear([(0, "#eaf6ff", 0.85), (1, "#eaf6ff", 0)], c[0], c[1], d[0], d[1], user=True)
+        svg.add(poly([c, d, e], beam))
+        svg.add(glow(svg, c[0], c[1], 10, WHITE, 0.9))
+    if ex == "moon":
+        c = fr.p(34, 222)
+        svg.add(glow(svg, c[0], c[1], 26, "#f4f0d0", 0.6))
+        svg.add(circle(c[0], c[1], 7, "#fbf6dc"))
+        svg.add(circle(c[0] + 2, c[1] - 1.5, 1.4, "#e6dfb8"))
+    if ex == "aurora":
+        for k, (colour, base, amp) in enumerate([("#7affc4", 214, 8), ("#5ad8e6", 226, 6), ("#b08aff", 236, 4)]):
+            pts = []
+            for n in range(0, 19):
+                x = -10 + n * 10
+                pts.append(fr.p(x, base + amp * math.sin(n * 0.7 + k)))
+            lower = [(px, py + 9 - k * 2) for px, py in reversed(pts)]
+            svg.add(poly(pts + lower, colour, opacity=0.55 - k * 0.12))
+    if ex == "festoon":
+        for ctrl in ([(-10, 200), (30, 186), (70, 190), (110, 206)], [(60, 214), (100, 200), (140, 198), (175, 210)]):
+            for x, u in bezier(ctrl, 10):
+                c = fr.p(x, u)
+                svg.add(glow(svg, c[0], c[1], 6, "#ffb060", 0.9))
+    if ex in ("festoon", "aurora", "moon", "beam"):
+        for k in range(16):
+            c = fr.p(rnd.uniform(-8, 168), rnd.uniform(200, 238))
+            svg.add(circle(c[0], c[1], rnd.choice([0.5, 0.7, 0.9]), WHITE, opacity=0.9))
+
+
+# ---------------------------------------------------------------- fences: one per city, in front of the walkers
+
+FENCE_U = KERB_U + 1
+
+
+class FenceKit:
+    def __init__(self, svg, fr):
+        self.svg, self.fr = svg, fr
+
+    def p(self, x, h):
+        return self.fr.p(x, ground_u(FENCE_U, x) + h)
+
+    def seg(self, x1, x2, h1, h2):
+        return self.fr.side(FENCE_U, x1, x2, h1, h2)
+
+    def post(self, x, w, h, fill, sw=0.8, h0=0):
+        self.svg.add(poly(self.fr.pts([(x - w / 2, ground_u(FENCE_U, x) + h0), (x + w / 2, ground_u(FENCE_U, x) + h0),
+                                       (x + w / 2, ground_u(FENCE_U, x) + h), (x - w / 2, ground_u(FENCE_U, x) + h)]),
+                          fill, INK, sw))
+
+    def rail(self, x1, x2, h, colour, w=1.2):
+        a, b = self.p(x1, h), self.p(x2, h)
+        self.svg.add(line(a[0], a[1], b[0], b[1], INK, w + 1.2))
+        self.svg.add(line(a[0], a[1], b[0], b[1], colour, w))
+
+    def add(self, item):
+        self.svg.add(item)
+
+
+X_FROM, X_TO = -12, 172
+
+
+def fence_timber(k):
+    for x in range(-6, 172, 16):
+        k.add(poly(k.seg(x, x + 16, 2, 16), PAPER, INK, 0.7))
+        a, b, c, d = k.p(x + 1, 3), k.p(x + 15, 15), k.p(x + 1, 15), k.p(x + 15, 3)
+        k.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 1.4))
+        k.add(line(c[0], c[1], d[0], d[1], WOOD_DARK, 1.4))
+    k.rail(X_FROM, X_TO, 2, WOOD_DARK, 1.6)
+    k.rail(X_FROM, X_TO, 16, WOOD_DARK, 1.6)
+    for x in range(-6, 172, 16):
+        k.post(x, 2.6, 19, WOOD_DARK)
+    for x in (10, 42):
+        k.add(poly(k.seg(x - 5, x + 5, 19, 22), WOOD, INK, 0.6))
+        for n in range(4):
+            c = k.p(x - 3.6 + n * 2.4, 23)
+            k.add(circle(c[0], c[1], 1.3, [GRILL_RED, PINK, GRILL_RED, SUN][n], INK, 0.4))
+            k.add(circle(c[0] + 0.8, c[1] + 1.6, 0.8, LEAF))
+    # Corner of a timber-framed house at the left edge.
+    k.add(poly(k.seg(-12, 8, 0, 76), PAPER, INK, SW_BIG))
+    for h in (0, 26, 52, 76):
+        k.rail(-12, 8, h, WOOD_DARK, 1.6)
+    for x in (-12, 8):
+        k.post(x, 2.6, 76, WOOD_DARK)
+    for h0 in (0, 26, 52):
+        a, b = k.p(-11, h0 + 1), k.p(7, h0 + 25)
+        k.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 1.6))
+    k.add(poly(k.seg(-7, 3, 32, 46), GLASS, INK, 0.8))
+    k.add(poly(k.seg(-8, 4, 29, 32), WOOD, INK, 0.6))
+    for n in range(4):
+        c = k.p(-6.5 + n * 3, 33)
+        k.add(circle(c[0], c[1], 1.4, GRILL_RED, INK, 0.4))
+
+
+def fence_brick(k):
+    k.add(poly(k.seg(X_FROM, X_TO, 0, 14), BRICK, INK, SW_BIG))
+    for n, h in enumerate((3.5, 7, 10.5)):
+        a, b = k.p(X_FROM, h), k.p(X_TO, h)
+        k.add(line(a[0], a[1], b[0], b[1], BRICK_DARK, 0.6))
+    for n, h in enumerate((0, 3.5, 7, 10.5)):
+        for x in range(-12 + (n % 2) * 4, 172, 8):
+            a, b = k.p(x, h), k.p(x, h + 3.5)
+            k.add(line(a[0], a[1], b[0], b[1], BRICK_DARK, 0.5))
+    k.add(poly(k.seg(X_FROM, X_TO, 14, 16.5), STONE_LIGHT, INK, 0.8))
+    for x in (30, 78, 126):
+        k.post(x, 6, 21, BRICK, 0.9)
+        k.add(poly(k.seg(x - 3.6, x + 3.6, 21, 23), STONE_LIGHT, INK, 0.7))
+        c = k.p(x, 25.6)
+        k.add(circle(c[0], c[1], 2.8, STONE_LIGHT, INK, 0.7))
+    # A tall brick pillar with a lamp-iron sign at the left edge.
+    k.post(0, 14, 52, BRICK, SW_BIG)
+    for h in range(4, 52, 4):
+        a, b = k.p(-7, h), k.p(7, h)
+        k.add(line(a[0], a[1], b[0], b[1], BRICK_DARK, 0.5))
+    k.add(poly(k.seg(-8.5, 8.5, 52, 55), STONE_LIGHT, INK, 0.8))
+    c = k.p(0, 60)
+    k.add(circle(c[0], c[1], 5, STONE_LIGHT, INK, 0.8))
+    k.add(poly(k.seg(-4, 4, 30, 38), SEA_DARK, INK, 0.7))
+    k.add(poly(k.seg(-3, 3, 31.5, 36.5), None, PAPER, 0.5))
+
+
+def fence_cathedral(k):
+    k.add(poly(k.seg(X_FROM, X_TO, 0, 5), STONE, INK, SW_BIG))
+    for x in range(-12, 172, 10):
+        a, b = k.p(x, 0), k.p(x, 5)
+        k.add(line(a[0], a[1], b[0], b[1], STONE_DARK, 0.5))
+    for x10 in range(-110, 1720, 25):
+        x = x10 / 10.0
+        a, b = k.p(x, 5), k.p(x, 19)
+        k.add(line(a[0], a[1], b[0], b[1], INK, 0.9))
+        k.add(poly([(b[0] - 0.9, b[1] + 0.4), (b[0] + 0.9, b[1] + 0.4), (b[0], b[1] - 1.8)], INK))
+    k.rail(X_FROM, X_TO, 16, INK, 0.6)
+    k.rail(X_FROM, X_TO, 8, INK, 0.6)
+    for x in range(14, 172, 24):
+        k.post(x, 2.4, 22, STONE_DARK, 0.7, h0=5)
+        c = k.p(x, 24)
+        k.add(path("M%s %s c-2 -1 -2 -3.4 0 -4.6 c2 1.2 2 3.6 0 4.6 Z M%s %s c-1 -2 -3 -2 -3.4 -0.4 "
+                   "M%s %s c1 -2 3 -2 3.4 -0.4" % (f(c[0]), f(c[1]), f(c[0]), f(c[1]), f(c[0]), f(c[1])),
+                   SUN, INK, 0.4))
+    # Gothic stone pillar with a pointed niche and a pinnacle.
+    k.post(0, 16, 60, STONE, SW_BIG)
+    for h in (14, 30, 46):
+        a, b = k.p(-8, h), k.p(8, h)
+        k.add(line(a[0], a[1], b[0], b[1], STONE_DARK, 0.6))
+    a, b = k.p(-4, 18), k.p(4, 18)
+    top = k.p(0, 42)
+    k.add(path("M%s %s V%s Q%s %s %s %s Q%s %s %s %s V%s Z"
+               % (f(a[0]), f(a[1]), f(a[1] - 16), f(a[0]), f(top[1] + 2), f(top[0]), f(top[1]), f(b[0]),
+                  f(top[1] + 2), f(b[0]), f(b[1] - 16), f(b[1])), PLUM_DARK, INK, 0.8))
+    c = k.p(0, 27)
+    k.add(circle(c[0], c[1], 2.6, "#b68ad0", INK, 0.5))
+    k.add(poly(k.seg(-9.5, 9.5, 60, 63), STONE_LIGHT, INK, 0.8))
+    l, r = k.p(-7, 63), k.p(7, 63)
+    tip = k.p(0, 84)
+    k.add(poly([l, r, tip], STONE, INK, SW_BIG))
+    k.add(line(tip[0], tip[1], tip[0], tip[1] - 4, INK, 0.8))
+    k.add(line(tip[0] - 1.6, tip[1] - 2.6, tip[0] + 1.6, tip[1] - 2.6, INK, 0.8))
+
+
+def fence_pines(k):
+    for x in range(-8, 172, 20):
+        k.post(x, 3.4, 17, WOOD, 0.8)
+        c = k.p(x, 17)
+        k.add(ellipse(c[0], c[1], 1.7, 0.8, WOOD_LIGHT, INK, 0.5))
+    k.rail(X_FROM, X_TO, 6, WOOD, 2.0)
+    k.rail(X_FROM, X_TO, 12.5, WOOD, 2.0)
+    for x in range(-4, 172, 28):
+        c = k.p(x + 5, 13.5)
+        k.add(ellipse(c[0], c[1], 2.4, 1, LEAF, INK, 0.4))
+    for x in (20, 58):
+        c = k.p(x, 2)
+        k.add(ellipse(c[0], c[1] + 1, 5, 2.2, LEAF_DARK, INK, 0.6))
+    # A pine at the left edge, and a mushroom at its foot.
+    t1, t2 = k.p(-2.5, 0), k.p(2.5, 12)
+    k.add(rect(t1[0], t2[1], t2[0] - t1[0], t1[1] - t2[1], WOOD_DARK, INK, 0.8))
+    for n, (h, w) in enumerate([(10, 15), (28, 12.5), (44, 10), (58, 7)]):
+        l, r, tip = k.p(-w, h), k.p(w, h), k.p(0, h + 24)
+        k.add(poly([(l[0], l[1] - 0), (r[0], l[1]), tip], [LEAF_DARK, "#4a8a3c", LEAF_DARK, "#4a8a3c"][n], INK, SW_BIG))
+        k.add(pline([(l[0] + 3, l[1] - 2), (tip[0] - 1, tip[1] + 6)], LEAF_LIGHT, 0.7, opacity=0.7))
+    c = k.p(10, 2)
+    k.add(rect(c[0] - 1, c[1] - 4, 2, 4, PAPER, INK, 0.5))
+    k.add(path("M%s %s a3.4 3 0 0 1 6.8 0 Z" % (f(c[0] - 3.4), f(c[1] - 3.6)), GRILL_RED, INK, 0.6))
+    k.add(circle(c[0] - 1, c[1] - 5, 0.6, WHITE))
+    k.add(circle(c[0] + 1.4, c[1] - 4.6, 0.5, WHITE))
+
+
+def fence_harbour(k):
+    xs = list(range(-2, 172, 22))
+    for a_, b_ in zip(xs[:-1], xs[1:]):
+        pts = []
+        for n in range(11):
+            x = a_ + (b_ - a_) * n / 10
+            pts.append(k.p(x, 8.5 - 5 * math.sin(math.pi * n / 10)))
+        k.add(pline(pts, INK, 2.8))
+        k.add(pline(pts, WOOD_LIGHT, 1.6))
+        k.add(pline(pts, "#e9c99a", 0.5, stroke_dasharray="1 1.2"))
+    for x in xs:
+        k.post(x, 5, 10, "#3d4b66", 0.9)
+        k.add(poly(k.seg(x - 3.4, x + 3.4, 10, 12), "#55678a", INK, 0.7))
+    # Mooring post with a life ring, an anchor beside it.
+    k.post(0, 6, 44, WOOD, SW_BIG)
+    for h in (12, 30):
+        a, b = k.p(-3, h), k.p(3, h)
+        k.add(line(a[0], a[1], b[0], b[1], WOOD_DARK, 0.6))
+    c = k.p(0, 28)
+    k.add(circle(c[0], c[1], 7, PAPER, INK, SW_BIG))
+    k.add(circle(c[0], c[1], 3.4, None, INK, SW_BIG))
+    for a in (0.4, 2.0, 3.6, 5.2):
+        k.add(path("M%s %s A7 7 0 0 1 %s %s L%s %s A3.4 3.4 0 0 0 %s %s Z"
+                   % (f(c[0] + 7 * math.cos(a)), f(c[1] + 7 * math.sin(a)), f(c[0] + 7 * math.cos(a + 0.8)),
+                      f(c[1] + 7 * math.sin(a + 0.8)), f(c[0] + 3.4 * math.cos(a + 0.8)),
+                      f(c[1] + 3.4 * math.sin(a + 0.8)), f(c[0] + 3.4 * math.cos(a)), f(c[1] + 3.4 * math.sin(a))),
+                   GRILL_RED, INK, 0.5))
+    a = k.p(12, 1)
+    k.add(path("M%s %s v-14 M%s %s h5 M%s %s c0 5 8 5 8 0" % (f(a[0] + 4), f(a[1]), f(a[0] + 1.5), f(a[1] - 11),
+                                                              f(a[0]), f(a[1] - 3)), None, INK, 2.6))
+    k.add(path("M%s %s v-14 M%s %s h5 M%s %s c0 5 8 5 8 0" % (f(a[0] + 4), f(a[1]), f(a[0] + 1.5), f(a[1] - 11),
+                                                              f(a[0]), f(a[1] - 3)), None, STEEL, 1.2))
+    k.add(circle(a[0] + 4, a[1] - 15.4, 1.6, None, INK, 1.0))
+
+
+def fence_stone(k):
+    rnd = random.Random(55)
+    for row, (h1, h2) in enumerate([(0, 5), (5, 10), (10, 15)]):
+        x = X_FROM - rnd.uniform(0, 6)
+        while x < X_TO:
+            w = rnd.uniform(5, 9)
+            q = k.seg(x + 0.3, x + w - 0.3, h1 + 0.3, h2 - 0.3)
+            shade = [STONE, STONE_LIGHT, "#a9a397", "#c4beb2"][rnd.randrange(4)]
+            k.add(poly(q, shade, INK, 0.7))
+            x += w
+    for x in range(-10, 172, 18):
+        c = k.p(x + rnd.uniform(0, 6), 15.3)
+        k.add(ellipse(c[0], c[1], 2.6, 1.1, LEAF, INK, 0.4))
+    # Stone gate pillar with a cap and a ball.
+    k.post(0, 14, 40, STONE, SW_BIG)
+    for h in (10, 20, 30):
+        a, b = k.p(-7, h), k.p(7, h)
+        k.add(line(a[0], a[1], b[0], b[1], STONE_DARK, 0.7))
+    for h, dx in ((5, -2), (15, 3), (25, -1), (35, 2)):
+        a, b = k.p(dx, h - 5), k.p(dx, h + 5)
+        k.add(line(a[0], a[1] - 5, b[0], b[1] + 5, STONE_DARK, 0.6))
+    k.add(poly(k.seg(-9, 9, 40, 44), STONE_LIGHT, INK, SW_BIG))
+    c = k.p(0, 49)
+    k.add(circle(c[0], c[1], 5, STONE_LIGHT, INK, SW_BIG))
+    k.add(path("M%s %s l2 3 l-1 3" % (f(c[0] - 1), f(c[1] - 4)), None, STONE_DARK, 0.5))
+
+
+def fence_snow(k):
+    red = "#9c3a34"
+    k.rail(X_FROM, X_TO, 4, red, 1.4)
+    k.rail(X_FROM, X_TO, 11, red, 1.4)
+    for x in range(-11, 172, 4):
+        a = k.p(x - 1.2, 0)
+        b = k.p(x + 1.2, 0)
+        t = k.p(x, 17)
+        k.add(poly([a, b, (b[0], b[1] - 15.5), t, (a[0], a[1] - 15.5)], red, INK, 0.6))
+        k.add(ellipse(t[0], t[1] + 1.2, 1.8, 1.3, WHITE, INK, 0.4))
+    a, b = k.p(X_FROM, 11.6), k.p(X_TO, 11.6)
+    k.add(line(a[0], a[1], b[0], b[1], WHITE, 1.0))
+    for x in range(-8, 172, 9):
+        c = k.p(x, 11)
+        k.add(poly([(c[0] - 0.6, c[1] + 1), (c[0] + 0.6, c[1] + 1), (c[0], c[1] + 3)], SKY_LIGHT))
+    for x in range(-12, 172, 13):
+        c = k.p(x, 0.5)
+        k.add(ellipse(c[0], c[1], 8, 3, WHITE, INK, 0.6))
+    # A snowman with a scarf.
+    for h, r in ((8, 8), (20, 6), (30, 4.4)):
+        c = k.p(0, h)
+        k.add(circle(c[0], c[1], r, WHITE, INK, SW_BIG))
+    c = k.p(0, 30)
+    k.add(circle(c[0] + 1.4, c[1] - 1, 0.6, INK))
+    k.add(circle(c[0] - 1.4, c[1] - 1, 0.6, INK))
+    k.add(poly([(c[0], c[1] + 0.3), (c[0] + 5, c[1] + 1.4), (c[0], c[1] + 1.6)], EMBER, INK, 0.4))
+    k.add(rect(c[0] - 3.4, c[1] - 11, 6.8, 6.4, INK))
+    k.add(rect(c[0] - 5, c[1] - 5.4, 10, 1.6, INK))
+    s = k.p(0, 25.5)
+    k.add(rect(s[0] - 5, s[1] - 1.2, 10, 2.4, GRILL_RED, INK, 0.6, rx=1))
+    k.add(rect(s[0] + 2, s[1], 2.4, 6, GRILL_RED, INK, 0.6, rx=0.8))
+    for h in (17, 21):
+        b = k.p(0, h)
+        k.add(circle(b[0], b[1], 0.8, INK))
+
+
+def fence_south(k):
+    k.add(poly(k.seg(X_FROM, X_TO, 0, 13), PAPER, INK, SW_BIG))
+    k.add(poly(k.seg(X_FROM, X_TO, 5, 9), SEA, INK, 0.6))
+    for x in range(-12, 172, 4):
+        c = k.p(x + 2, 7)
+        k.add(poly([(c[0], c[1] - 1.6), (c[0] + 1.4, c[1]), (c[0], c[1] + 1.6), (c[0] - 1.4, c[1])], PAPER))
+        a, b = k.p(x, 5), k.p(x, 9)
+        k.add(line(a[0], a[1], b[0], b[1], SEA_DARK, 0.4))
+    k.add(poly(k.seg(X_FROM, X_TO, 13, 16), "#c8643c", INK, 0.8))
+    for x in range(-12, 172, 5):
+        c = k.p(x + 2.5, 16)
+        k.add(path("M%s %s a2.5 1.6 0 0 1 5 0" % (f(c[0] - 2.5), f(c[1] + 0.4)), "#e07a4a", INK, 0.5))
+    # A terracotta pot with a lemon tree.
+    a, b = k.p(-8, 0), k.p(8, 0)
+    k.add(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(a[0] - 1), f(a[1] - 14), f(b[0] + 1), f(b[1] - 14),
+                                                f(b[0] - 2), f(b[1]), f(a[0] + 2), f(a[1])), "#c8643c", INK, SW_BIG))
+    k.add(rect(a[0] - 2, min(a[1], b[1]) - 16 - abs(a[1] - b[1]) / 2, b[0] - a[0] + 4, 3, "#e07a4a", INK, 0.8,
+               rx=1))
+    t = k.p(0, 14)
+    k.add(line(t[0], t[1], t[0], t[1] - 12, WOOD_DARK, 2.2))
+    c = (t[0], t[1] - 24)
+    for dx, dy, r in [(-6, 2, 7), (6, 2, 7), (0, -4, 8.5), (0, 5, 6.5)]:
+        k.add(circle(c[0] + dx, c[1] + dy, r, LEAF, INK, 0.8))
+    for dx, dy in [(-5, 4), (4, -3), (7, 5), (-2, -7), (1, 7)]:
+        k.add(ellipse(c[0] + dx, c[1] + dy, 1.8, 1.4, SUN, INK, 0.5))
+
+
+def fence_shire(k):
+    hedge = [k.p(X_FROM, 0)]
+    for n in range(0, 47):
+        x = X_FROM + n * 4
+        hedge.append(k.p(x, 17 + 1.2 * math.sin(n * 1.3)))
+    hedge.append(k.p(X_TO, 0))
+    k.add(poly(hedge, "#3f7a33", INK, SW_BIG))
+    rnd = random.Random(8)
+    for n in range(60):
+        x = rnd.uniform(X_FROM, X_TO)
+        c = k.p(x, rnd.uniform(3, 15))
+        k.add(ellipse(c[0], c[1], 1.6, 1.0, rnd.choice([LEAF, "#4f9040", LEAF_LIGHT]), opacity=0.9))
+    for n in range(14):
+        x = rnd.uniform(12, X_TO)
+        c = k.p(x, rnd.uniform(8, 16))
+        k.add(circle(c[0], c[1], 1.2, rnd.choice([PINK, GRILL_RED, PAPER]), INK, 0.4))
+    # A white picket gate in the hedge.
+    k.add(poly(k.seg(36, 54, 0, 18), "#2f5f28", INK, 0.8))
+    for x in range(37, 54, 3):
+        a, b = k.p(x, 1), k.p(x, 14)
+        k.add(line(a[0], a[1], b[0], b[1], INK, 2.2))
+        k.add(line(a[0], a[1], b[0], b[1], PAPER, 1.0))
+    k.rail(36.5, 53.5, 5, PAPER, 0.9)
+    k.rail(36.5, 53.5, 11, PAPER, 0.9)
+    # Topiary in a stone urn.
+    u = k.p(0, 0)
+    k.add(path("M%s %s h8 l-2 -8 h3 v-2 h-14 v2 h3 Z" % (f(u[0] - 4), f(u[1])), STONE_LIGHT, INK, SW_BIG))
+    k.add(line(u[0], u[1] - 10, u[0], u[1] - 30, WOOD_DARK, 1.6))
+    for dy, r in ((-20, 6.4), (-36, 8)):
+        k.add(circle(u[0], u[1] + dy, r, "#4a8a3c", INK, SW_BIG))
+        k.add(path("M%s %s a%s %s 0 0 1 %s %s" % (f(u[0] - r * 0.6), f(u[1] + dy - r * 0.2), f(r * 0.6), f(r * 0.6),
+                                                  f(r * 0.7), f(-r * 0.5)), None, LEAF_LIGHT, 0.8))
+
+
+FENCES = [(fence_timber, "white plaster and dark timber frames with flower boxes, the corner of a timber house"),
+          (fence_brick, "a red brick wall with stone coping and pillars, a tall brick pillar with a blue sign"),
+          (fence_cathedral, "an iron railing with gold fleurs-de-lis on a stone plinth, a gothic pillar with a "
+                            "pointed niche and a pinnacle"),
+          (fence_pines, "a split-rail log fence with moss, a tall pine with a red mushroom at its foot"),
+          (fence_harbour, "bollards with thick rope swags, a mooring post with a life ring and an anchor"),
+          (fence_stone, "a dry stone wall with moss, a stone gate pillar with a ball"),
+          (fence_snow, "a red picket fence under snow with icicles, a snowman with a red scarf"),
+          (fence_south, "a whitewashed wall with blue tiles and terracotta coping, a lemon tree in a pot"),
+          (fence_shire, "a trimmed hedge with roses and a white gate, a topiary in a stone urn")]
+
+
+def draw_fence(svg, city, x0):
+    fr = Frame(x0, 140, 0)
+    FENCES[city][0](FenceKit(svg, fr))
+
+
+def register_scenery():
+    G = "Scenery"
+    sprite("sprInGameBackgroundScene", 1, 180, 320, 90, 320,
+           "the street at (W/2, H), bottom centre, for views up to 180 x 320: sky, houses across a paved "
+           "square, the cobbled walking path (between the lanes) and the kerb and the pavement in front of it",
+           draw_background, G)
+    sprite("sprInGameBackgroundPlayer", 4, 180, 220, 90, 220,
+           "the truck at (W/2, H), frame = vehicle level - 1; its serving side runs on the diagonal just behind "
+           "the queue, window from (W/2 - 26, H - 123) to (W/2 + 32, H - 94), cab at the upper left: 0 an old "
+           "faded mint truck with rust, a patched canvas awning, a stove pipe and a cardboard sign; 1 repainted "
+           "cream with an orange stripe, red and white awning, blackboard menu; 2 sky blue with a roof sign, "
+           "string lights, the penguin badge, side mirror; 3 plum and gold with a lit roof sign, beacons, "
+           "pennants, stars and gold wheels", draw_truck, G)
+    sprite("sprInGameBackgroundFence", 9, 180, 140, 90, 140,
+           "at (W/2, H), frame = city, drawn in front of the walkers: a low fence along the kerb on the diagonal "
+           "through (W/2, H - 59), hiding the feet of people on the near lane, and a taller city sign-post at "
+           "the left edge: " + "; ".join("%d %s" % (k, n) for k, (_, n) in enumerate(FENCES)), draw_fence, G)
+    sprite("sprInGameBackgroundLanternLeft", 1, 180, 142, 90, 142,
+           "at (W/2, H - 78), drawn before the truck: an iron lamp post behind the cab at (W/2 - 76, H - 134) "
+           "with its lantern at (W/2 - 67, H - 180), and a string of bulbs running behind the truck",
+           draw_lantern_left, G)
+    sprite("sprInGameBackgroundLanternRight", 1, 180, 142, 90, 142,
+           "at (W/2, H - 78), drawn after the truck: a lamp post at the truck's back end (foot at "
+           "(W/2 + 71, H - 80)) with its lantern at (W/2 + 62, H - 138), and a string of bulbs to the awning",
+           draw_lantern_right, G)
+    sprite("sprInGameBackgroundLighting", 9, 180, 240, 90, 162,
+           "the night light, frame = city, drawn at (W/2, H - 78) onto the dark blue night surface: pools of "
+           "light at both lanterns, their bulbs, the serving window and the queue in front of it, plus per city: "
+           + "; ".join("%d %s" % (k, s["note"]) for k, s in enumerate(LIGHT_STYLES)),
+           draw_lighting, G)
+
+
+# ---------------------------------------------------------------- in-game phone (origin at the screen centre)
+
+PX, PY = 60, 90  # sheet position of (sx, sy)
+APP_COLOURS = [SKY, WOOD_LIGHT, LEAF, SEA, GRILL_RED, STEEL]
+APP_NAMES = ["ID card", "inventory", "today's sales", "city", "exit", "settings"]
+CASE = "#34405e"
+
+
+def pr(x0, dx, dy, w, h, fill, stroke=INK, sw=SW, rx=None, **kw):
+    return rect(x0 + PX + dx, PY + dy, w, h, fill, stroke, sw, rx=rx, **kw)
+
+
+def coin(cx, cy, r=3.2):
+    return group([circle(cx, cy, r, SUN, INK, 0.7), circle(cx, cy, r * 0.6, None, SUN_DARK, 0.6),
+                  line(cx, cy - r * 0.35, cx, cy + r * 0.35, SUN_DARK, 0.7)])
+
+
+def app_glyph(n, cx, cy, s=1.0, colour=WHITE):
+    """White pictogram of app n centred on (cx, cy), about 16 units across at s = 1."""
+    it = []
+    if n == 0:
+        it += [rect(-8, -5.5, 16, 11, colour, INK, 0.8, rx=1.6), circle(-3.8, -0.8, 2.2, SKY, INK, 0.5),
+               path("M-7 4.5 C-7 1.6 -0.6 1.6 -0.6 4.5 Z", SKY, INK, 0.5),
+               line(1, -2, 6, -2, INK, 0.9), line(1, 1, 6, 1, INK, 0.7), line(1, 3.4, 4.5, 3.4, INK, 0.7)]
+    elif n == 1:
+        it += [rect(-7, -2, 14, 8, colour, INK, 0.8, rx=1), line(-7, 1, 7, 1, INK, 0.6),
+               circle(-3, -3.4, 2.4, GRILL_RED, INK, 0.5), circle(1.4, -4, 2.4, SUN, INK, 0.5),
+               circle(4.6, -2.8, 2, LEAF, INK, 0.5)]
+    elif n == 2:
+        it += [ellipse(-3, 4, 4.6, 1.8, SUN, INK, 0.6), ellipse(-3, 1.6, 4.6, 1.8, SUN, INK, 0.6),
+               ellipse(-3, -0.8, 4.6, 1.8, SUN, INK, 0.6),
+               pline([(1, 1), (4, -2.4), (5.6, -0.8), (8, -5.6)], colour, 1.6),
+               poly([(8.6, -7), (8.4, -3.6), (5.8, -5.2)], colour)]
+    elif n == 3:
+        it += [poly([(-8, -3), (-3, -5), (3, -3), (8, -5), (8, 5), (3, 7), (-3, 5), (-8, 7)], colour, INK, 0.8),
+               line(-3, -5, -3, 5, INK, 0.5), line(3, -3, 3, 7, INK, 0.5),
+               path("M0 3.5 C-3.4 -0.4 -3.4 -4.6 0 -4.6 C3.4 -4.6 3.4 -0.4 0 3.5 Z", GRILL_RED, INK, 0.6),
+               circle(0, -2, 1, WHITE)]
+    elif n == 4:
+        it += [rect(-6, -7, 8, 14, colour, INK, 0.8, rx=0.8), circle(0, 0.5, 0.8, INK),
+               pline([(2, 0), (8, 0)], colour, 1.8), poly([(8.6, 0), (5.6, -3), (5.6, 3)], colour)]
+    else:
+        teeth = []
+        for k in range(16):
+            a = k * math.pi / 8
+            r = 7 if k % 2 == 0 else 5.6
+            teeth.append((r * math.cos(a), r * math.sin(a)))
+        it += [poly(teeth, colour, INK, 0.8), circle(0, 0, 2.4, STEEL, INK, 0.7)]
+    return group(it, transform=tr(cx, cy, s))
+
+
+def draw_phone_screen(svg, i, x0):
+    if i == 1:
+        svg.add(pr(x0, -56, -82, 112, 152, "#0b0912", None, rx=5))
+        return
+    svg.add(pr(x0, -59.5, -89.5, 119, 183, CASE, INK, SW_BIG, rx=10))
+    svg.add(pr(x0, -58, -88, 2, 170, "#52628a", None, rx=1))
+    svg.add(pr(x0, -10, -87, 20, 2, INK, None, rx=1))
+    svg.add(circle(x0 + PX + 16, PY - 86, 1.1, INK))
+    wall = svg.linear([(0, "#9fdcf6", 1), (0.6, "#d6f0fa", 1), (1, "#fde9c8", 1)])
+    svg.add(pr(x0, -56, -82, 112, 152, wall, INK, 0.8, rx=5))
+    # A faint skewer pattern on the wallpaper.
+    for k in range(6):
+        cx, cy = x0 + PX - 44 + k * 18, PY + 10 + (k % 2) * 30
+        svg.add(group([line(-4, 8, 4, -8, WHITE, 1.0), circle(-2, 4, 2, WHITE), circle(0, 0, 2, WHITE),
+                       circle(2, -4, 2, WHITE)], transform=tr(cx, cy), opacity=0.35))
+    # Status strip with the money.
+    svg.add(path("M%s %s H%s A5 5 0 0 1 %s %s V%s H%s V%s A5 5 0 0 1 %s %s Z"
+                 % (f(x0 + PX - 51), f(PY - 82), f(x0 + PX + 51), f(x0 + PX + 56), f(PY - 77), f(PY - 68),
+                    f(x0 + PX - 56), f(PY - 77), f(x0 + PX - 51), f(PY - 82)), PANEL, INK, 0.8))
+    svg.add(coin(x0 + PX - 39.5, PY - 74.5, 3))
+    for k in range(3):
+        svg.add(pr(x0, 38 + k * 2.4, -72 - k * 1.6, 1.6, 2 + k * 1.6, WHITE, None))
+    svg.add(pr(x0, 46, -76, 7, 3.6, None, WHITE, 0.6, rx=0.8))
+    svg.add(pr(x0, 46.8, -75.2, 4, 2, LEAF_LIGHT, None))
+    # Widget card: clock, day, month, city name and reputation are written on it in black.
+    svg.add(pr(x0, -49, -67, 98, 52, PAPER, INK, 0.8, rx=4))
+    svg.add(pr(x0, -48, -66, 96, 1, WHITE, None, rx=0.5))
+    svg.add(line(x0 + PX - 45, PY - 35, x0 + PX + 45, PY - 35, CREAM_DARK, 0.6))
+    svg.add(line(x0 + PX + 6, PY - 32, x0 + PX + 6, PY - 18, CREAM, 0.6))
+    # Home button in the chin.
+    svg.add(pr(x0, -14, 74, 28, 16, STEEL, INK, 0.8, rx=6))
+    svg.add(pr(x0, -12, 75, 24, 1, STEEL_LIGHT, None, rx=0.5))
+    svg.add(house(x0 + PX, PY + 82.5))
+
+
+def house(cx, cy, colour=WHITE):
+    return group([poly([(-5, -0.5), (0, -5), (5, -0.5)], colour, INK, 0.6),
+                  rect(-3.6, -1, 7.2, 5.4, colour, INK, 0.6), rect(-1, 1.4, 2, 3, STEEL_DARK)], transform=tr(cx, cy))
+
+
+def draw_app_icon(svg, n, x0):
+    svg.add(rect(x0 + 2, 2.2, 25, 26, INK, None, rx=6, opacity=0.3))
+    svg.add(rect(x0 + 1.5, 1, 25, 25, APP_COLOURS[n], INK, SW_BIG, rx=6))
+    svg.add(rect(x0 + 4, 2, 20, 1.2, WHITE, None, rx=0.6, opacity=0.45))
+    svg.add(app_glyph(n, x0 + 14, 13.5))
+
+
+def panel_base(svg, x0, n):
+    svg.add(pr(x0, -56, -68, 112, 138, "#f7efdf", INK, 0.8, rx=4))
+    svg.add(path("M%s %s H%s V%s H%s Z" % (f(x0 + PX - 56), f(PY - 68), f(x0 + PX + 56), f(PY - 56),
+                                         f(x0 + PX - 56)), APP_COLOURS[n], INK, 0.8))
+    svg.add(app_glyph(n, x0 + PX - 47, PY - 62, 0.55))
+    svg.add(line(x0 + PX - 38, PY - 62, x0 + PX + 48, PY - 62, WHITE, 0.8, opacity=0.5))
+
+
+def slot(x0, dx, dy, w, h, fill=CREAM, rx=2):
+    return pr(x0, dx, dy, w, h, fill, INK, 0.6, rx=rx)
+
+
+def draw_app_panel(svg, n, x0):
+    if n == 4:  # exit: a dialog over the dimmed home screen
+        svg.add(pr(x0, -58, -34, 116, 70, PAPER, INK, SW_BIG, rx=4))
+        svg.add(path("M%s %s H%s V%s H%s Z" % (f(x0 + PX - 57.5), f(PY - 33.5), f(x0 + PX + 57.5), f(PY - 25),
+                                             f(x0 + PX - 57.5)), GRILL_RED))
+        svg.add(app_glyph(4, x0 + PX, PY - 29.5, 0.42))
+        svg.add(line(x0 + PX - 50, PY + 11, x0 + PX + 50, PY + 11, CREAM_DARK, 0.6))
+        return
+    panel_base(svg, x0, n)
+    if n == 0:  # ID card: portrait, name, gender mark and place slots
+        svg.add(pr(x0, -50, -50, 100, 62, WHITE, INK, 0.8, rx=3))
+        svg.add(pr(x0, -50, -50, 100, 8, SKY, INK, 0.8, rx=3))
+        svg.add(slot(x0, -46, -38, 32, 40, "#d8eef8"))
+        svg.add(line(x0 + PX - 10, PY - 28, x0 + PX + 46, PY - 28, INK, 0.6))
+        svg.add(slot(x0, -10, -22, 14, 14, CREAM, 7))
+        svg.add(slot(x0, 8, -22, 38, 22))
+        for k in range(14):
+            svg.add(pr(x0, -46 + k * 3.2 + (k % 3), 20, 1 + (k % 2), 10, INK, None))
+        svg.add(circle(x0 + PX + 38, PY + 26, 7, None, GRILL_RED, 1.0, opacity=0.7))
+    elif n == 1:  # inventory: weight row and a 3 x 3 grid, kind = row x 3 + column
+        svg.add(slot(x0, -48, -54, 96, 10))
+        svg.add(group([path("M-3 3 L-2 -1 H2 L3 3 Z", STEEL_DARK, INK, 0.5), circle(0, -1.8, 1, None, INK, 0.6)],
+                      transform=tr(x0 + PX - 42, PY - 49.5, 1.2)))
+        for r in range(3):
+            for c in range(3):
+                svg.add(slot(x0, -47 + 32 * c, -40 + 35 * r, 30, 33, WHITE, 3))
+                svg.add(pr(x0, -44 + 32 * c, -40 + 35 * r + 22, 24, 8, CREAM, None, rx=2))
+    elif n == 2:  # the day's report
+        svg.add(slot(x0, -50, -52, 100, 28, WHITE, 3))
+        svg.add(slot(x0, -30, -36, 76, 8, CREAM, 4))
+        icons = [ticket, box_glyph, star_glyph, coin_glyph, profit_glyph]
+        for k in range(5):
+            svg.add(slot(x0, -50, -20 + 16 * k, 100, 14, WHITE if k < 3 else "#fff3c8", 3))
+            svg.add(icons[k](x0 + PX - 42, PY - 13 + 16 * k))
+    elif n == 3:  # city: map, name and reputation, food and weather, two counts
+        svg.add(slot(x0, -48, -54, 96, 48, "#9fd3f0", 3))
+        svg.add(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                     % (f(x0 + PX - 40), f(PY - 20), f(x0 + PX - 44), f(PY - 40), f(x0 + PX - 10), f(PY - 52),
+                        f(x0 + PX + 10), f(PY - 44), f(x0 + PX + 40), f(PY - 50), f(x0 + PX + 44), f(PY - 16),
+                        f(x0 + PX - 40), f(PY - 20)), "#b8dca0", INK, 0.6))
+        svg.add(slot(x0, -50, -2, 100, 14, WHITE, 3))
+        svg.add(slot(x0, -50, 16, 46, 20, WHITE, 3))
+        svg.add(slot(x0, 4, 16, 46, 20, WHITE, 3))
+        for k in range(2):
+            svg.add(slot(x0, -50, 40 + 15 * k, 100, 13, WHITE, 3))
+        svg.add(person_glyph(x0 + PX - 43, PY + 46.5))
+        svg.add(ticket(x0 + PX - 43, PY + 61.5))
+    else:  # settings: music and sound rows, developer page, languages
+        for k, dy in enumerate((-44, -24)):
+            svg.add(slot(x0, -50, dy, 100, 16, WHITE, 3))
+            svg.add((note_glyph if k == 0 else speaker_glyph)(x0 + PX - 42, PY + dy + 8))
+            for c in range(5):
+                svg.add(pr(x0, -10 + 8 * c, dy + 3, 6, 10, "#e4dccb", None, rx=1))
+        svg.add(slot(x0, -50, -2, 100, 20, "#eaf4f8", 3))
+        svg.add(slot(x0, -50, 24, 100, 34, "#eaf4f8", 3))
+
+
+def ticket(cx, cy):
+    return group([path("M-5 -3 H5 V-1 A1 1 0 0 0 5 1 V3 H-5 V1 A1 1 0 0 0 -5 -1 Z", PAPER, INK, 0.6),
+                  line(-2, -1, 3, -1, INK, 0.5), line(-2, 1, 2, 1, INK, 0.5)], transform=tr(cx, cy))
+
+
+def box_glyph(cx, cy):
+    return group([path("M-4.5 -2 H4.5 L3.6 4 H-3.6 Z", "#d9a86a", INK, 0.6),
+                  path("M-4.8 -2 L-3.6 -4.4 H3.6 L4.8 -2 Z", "#ecc894", INK, 0.6), circle(0, 0.8, 1.2, GRILL_RED)],
+                 transform=tr(cx, cy))
+
+
+def star_glyph(cx, cy):
+    return star(cx, cy, 4.4, SUN)
+
+
+def coin_glyph(cx, cy):
+    return coin(cx, cy, 3.6)
+
+
+def profit_glyph(cx, cy):
+    return group([coin(-1.2, 0.6, 3.2), line(3, -3.6, 3, 0, LEAF_DARK, 1.2), line(1.2, -1.8, 4.8, -1.8, LEAF_DARK, 1.2)],
+                 transform=tr(cx, cy))
+
+
+def person_glyph(cx, cy):
+    return group([circle(0, -2, 2, PAPER, INK, 0.6), path("M-4 4 C-4 0 4 0 4 4 Z", SKY, INK, 0.6)],
+                 transform=tr(cx, cy))
+
+
+def note_glyph(cx, cy):
+    return group([ellipse(-2, 3, 2, 1.5, INK), line(-0.1, 3, -0.1, -4, INK, 0.9),
+                  path("M-0.1 -4 C2 -3.4 3 -2 3 -0.4", None, INK, 0.9)], transform=tr(cx, cy))
+
+
+def speaker_glyph(cx, cy):
+    return group([poly([(-4, -1.6), (-2, -1.6), (1, -4), (1, 4), (-2, 1.6), (-4, 1.6)], INK),
+                  path("M2.6 -2 C3.6 -0.8 3.6 0.8 2.6 2", None, INK, 0.8),
+                  path("M3.8 -3.6 C5.6 -1.4 5.6 1.4 3.8 3.6", None, INK, 0.8)], transform=tr(cx, cy))
+
+
+def button(svg, x0, w, h, colour, pressed, glyph=None):
+    dy = 1 if pressed else 0
+    fill = mix(colour, INK, 0.25) if pressed else colour
+    svg.add(rect(x0 + 1, 1.6, w - 2, h - 2, INK, None, rx=3))
+    svg.add(rect(x0 + 1, 0.6 + dy, w - 2, h - 2.2, fill, INK, 0.8, rx=3))
+    if not pressed:
+        svg.add(rect(x0 + 3, 1.4, w - 6, 1, WHITE, None, rx=0.5, opacity=0.5))
+    if glyph:
+        svg.add(group([glyph], transform=tr(0, dy)))
+
+
+def check_glyph(cx, cy, s=1.0, colour=WHITE):
+    return group([pline([(-3.4, 0), (-1, 2.6), (3.6, -2.8)], INK, 2.8),
+                  pline([(-3.4, 0), (-1, 2.6), (3.6, -2.8)], colour, 1.5)], transform=tr(cx, cy, s))
+
+
+def cross_glyph(cx, cy, s=1.0, colour=WHITE):
+    return group([line(-2.6, -2.6, 2.6, 2.6, INK, 2.8), line(2.6, -2.6, -2.6, 2.6, INK, 2.8),
+                  line(-2.6, -2.6, 2.6, 2.6, colour, 1.5), line(2.6, -2.6, -2.6, 2.6, colour, 1.5)],
+                 transform=tr(cx, cy, s))
+
+
+def draw_btn_yes_no(svg, i, x0):
+    yes = i < 2
+    button(svg, x0, 55, 16, LEAF if yes else GRILL_RED, i % 2 == 1,
+           check_glyph(x0 + 27.5, 7.6) if yes else cross_glyph(x0 + 27.5, 7.6))
+
+
+def draw_btn_home(svg, i, x0):
+    button(svg, x0, 28, 16, STEEL, i == 1, house(x0 + 14, 8.4))
+
+
+def draw_btn_volume(svg, i, x0):
+    plus = i >= 2
+    g = [line(x0 + 2.8, 5.6, x0 + 7.2, 5.6, WHITE, 1.4)]
+    if plus:
+        g.append(line(x0 + 5, 3.4, x0 + 5, 7.8, WHITE, 1.4))
+    button(svg, x0, 10, 12, SEA, i % 2 == 1, group(g))
+
+
+def draw_volume_cell(svg, i, x0):
+    svg.add(rect(x0 + 1, 0.5, 6, 9.5, LEAF, INK, 0.6, rx=1))
+    svg.add(rect(x0 + 1.8, 1.2, 4.4, 1.2, LEAF_LIGHT, None, rx=0.5))
+
+
+def draw_btn_long(svg, i, x0):
+    g = [circle(x0 + 12, 7, 4.4, WHITE, INK, 0.7), ellipse(x0 + 12, 7, 1.8, 4.4, None, SEA, 0.6),
+         line(x0 + 7.6, 7, x0 + 16.4, 7, SEA, 0.6),
+         pline([(x0 + 58, 10), (x0 + 64, 4)], WHITE, 1.4), pline([(x0 + 60.4, 4), (x0 + 64, 4), (x0 + 64, 7.6)], WHITE, 1.4)]
+    for k in range(4):
+        g.append(circle(x0 + 24 + k * 8, 7, 1.1, WHITE, opacity=0.7))
+    button(svg, x0, 72, 14, SEA, i == 1, group(g))
+
+
+def draw_language_icon(svg, i, x0):
+    svg.add(rect(x0 + 1, 1.5, 30, 22, INK, None, rx=4, opacity=0.3))
+    svg.add(rect(x0 + 1, 0.5, 30, 21.5, PAPER, INK, 0.8, rx=4))
+    col = SEA_DARK if i == 0 else GRILL_RED
+    if i == 0:  # "EN"
+        svg.add(pline([(x0 + 14, 5.5), (x0 + 8, 5.5), (x0 + 8, 16.5), (x0 + 14, 16.5)], col, 2.0))
+        svg.add(line(x0 + 8, 11, x0 + 12.6, 11, col, 2.0))
+        svg.add(pline([(x0 + 17.5, 16.5), (x0 + 17.5, 5.5), (x0 + 24, 16.5), (x0 + 24, 5.5)], col, 2.0))
+    else:  # the Hangul syllable for Korean
+        svg.add(line(x0 + 10, 4.5, x0 + 13, 4.5, col, 1.7))
+        svg.add(line(x0 + 7.4, 7, x0 + 15.6, 7, col, 1.7))
+        svg.add(ellipse(x0 + 11.5, 11.6, 3.1, 2.6, None, col, 1.7))
+        svg.add(line(x0 + 19, 3.8, x0 + 19, 14.6, col, 1.7))
+        svg.add(line(x0 + 19, 9, x0 + 22.4, 9, col, 1.7))
+        svg.add(pline([(x0 + 9, 15.6), (x0 + 9, 18.6), (x0 + 22, 18.6)], col, 1.7))
+
+
+def draw_language_outline(svg, i, x0):
+    svg.add(rect(x0 + 1.2, 1.2, 33.6, 25.6, None, INK, 2.6, rx=5))
+    svg.add(rect(x0 + 1.2, 1.2, 33.6, 25.6, None, SUN, 1.4, rx=5))
+
+
+def draw_weather_icon(svg, i, x0):
+    it = []
+    if i == 0:
+        for k in range(8):
+            a = k * math.pi / 4
+            it.append(line(7 + 3.8 * math.cos(a), 6 + 3.8 * math.sin(a), 7 + 5.4 * math.cos(a), 6 + 5.4 * math.sin(a),
+                           EMBER, 1.0))
+        it.append(circle(7, 6, 3, SUN, INK, 0.7))
+    else:
+        cloud = "M2.4 8.4 C0.6 8.4 0.6 5.4 2.8 5.4 C3 2.6 6.6 1.8 7.8 4 C9.6 2.8 12.2 4 11.8 6 C13.6 6.2 13.4 8.4 11.6 8.4 Z"
+        if i == 1:
+            it.append(circle(9.6, 3.6, 2.6, SUN, INK, 0.6))
+        it.append(path(cloud, WHITE if i != 2 else "#d6dee8", INK, 0.7))
+        if i == 2:
+            for dx in (3.6, 6.8, 10):
+                it.append(line(dx, 9.4, dx - 1, 11.4, SEA, 0.9))
+        if i == 3:
+            for dx in (3.8, 7, 10.2):
+                it.append(circle(dx, 10.4, 0.9, WHITE, SEA, 0.5))
+    svg.add(group(it, transform=tr(x0, 0)))
+
+
+def draw_rain(svg, i, x0):
+    # Falling 4 left for 8 down: the streak points up and right.
+    svg.add(line(x0 + 4.6, 0.8 + i * 0.3, x0 + 1.4, 7.2 + i * 0.4, "#6fa8d6", 1.1, opacity=0.8))
+    svg.add(line(x0 + 4.4, 1.2 + i * 0.3, x0 + 1.7, 6.6 + i * 0.4, "#eaf7ff", 0.45, opacity=0.9))
+
+
+def draw_snow(svg, i, x0):
+    cx, cy = x0 + 3, 3
+    if i == 0:
+        svg.add(circle(cx, cy, 1.5, WHITE, "#9fb4cc", 0.4))
+    elif i == 1:
+        for k in range(3):
+            a = k * math.pi / 3
+            svg.add(line(cx - 2.2 * math.cos(a), cy - 2.2 * math.sin(a), cx + 2.2 * math.cos(a), cy + 2.2 * math.sin(a),
+                         "#9fb4cc", 1.3))
+            svg.add(line(cx - 2.2 * math.cos(a), cy - 2.2 * math.sin(a), cx + 2.2 * math.cos(a), cy + 2.2 * math.sin(a),
+                         WHITE, 0.7))
+    elif i == 2:
+        svg.add(circle(cx, cy, 1.0, WHITE, "#9fb4cc", 0.35))
+    else:
+        for a in (0.8, 2.4):
+            svg.add(line(cx - 1.8 * math.cos(a), cy - 1.8 * math.sin(a), cx + 1.8 * math.cos(a), cy + 1.8 * math.sin(a),
+                         "#9fb4cc", 1.2))
+            svg.add(line(cx - 1.8 * math.cos(a), cy - 1.8 * math.sin(a), cx + 1.8 * math.cos(a), cy + 1.8 * math.sin(a),
+                         WHITE, 0.7))
+        svg.add(circle(cx, cy, 0.8, WHITE))
+
+
+# ---------------------------------------------------------------- quest pop-up
+
+def draw_popup_quest(svg, i, x0):
+    svg.add(rect(x0 + 1.5, 1.5, 94, 58.5, INK, None, rx=4, opacity=0.3))
+    svg.add(rect(x0 + 0.5, 0.5, 95, 59, PAPER, INK, SW_BIG, rx=4))
+    svg.add(path("M%s 0.5 H%s A4 4 0 0 1 %s 4.5 V7 H%s V4.5 A4 4 0 0 1 %s 0.5 Z"
+                 % (f(x0 + 4.5), f(x0 + 91.5), f(x0 + 95.5), f(x0 + 0.5), f(x0 + 4.5)), PLUM, INK, 0.8))
+    for k in range(5):
+        svg.add(star(x0 + 36 + k * 6, 3.8, 1.5, SUN))
+    svg.add(line(x0 + 4, 21, x0 + 92, 21, CREAM, 0.7))
+    svg.add(line(x0 + 4, 31, x0 + 92, 31, CREAM, 0.7))
+    svg.add(rect(x0 + 44, 32.5, 50, 10, "#fff1d0", CREAM_DARK, 0.6, rx=3))
+    svg.add(coin(x0 + 86, 37.5, 3.4))
+    svg.add(rect(x0 + 1.5, 43.5, 93, 15.5, CREAM, None, rx=3))
+
+
+def draw_popup_btn_long(svg, i, x0):
+    accept = i >= 2
+    g = [check_glyph(x0 + 40, 7.6, 1.1)] if accept else [check_glyph(x0 + 40, 7.6, 0.9)]
+    if accept:
+        g.append(group([rect(-4, -3, 8, 6.4, PAPER, INK, 0.5, rx=0.6), line(-2.4, -1, 2.4, -1, INK, 0.4),
+                        line(-2.4, 1, 1.6, 1, INK, 0.4)], transform=tr(x0 + 12, 7.6)))
+    button(svg, x0, 80, 16, LEAF if accept else SEA, i % 2 == 1, group(g))
+
+
+def draw_popup_btn_short(svg, i, x0):
+    button(svg, x0, 16, 16, GRILL_RED if i >= 2 else STEEL, i % 2 == 1, cross_glyph(x0 + 8, 7.6, 0.9))
+
+
+def register_phone():
+    G = "Phone (screen origin at its centre, sx = W/2, sy = H/2 + tempY)"
+    sprite("sprInGamePhoneScreen", 2, 120, 184, 60, 90,
+           "at (sx, sy). Frame 0: the phone with its home screen: dark status strip at sy - 82 to sy - 68 with "
+           "a coin before the money (white, at sx - 33, sy - 77); a paper card from sy - 67 to sy - 15 for the "
+           "clock, day, month (black), a line at sy - 35 above the city row (city name, weather icon at "
+           "sx + 10, reputation); wallpaper behind the app grid (sy + 2 to sy + 66); the home button "
+           "(sx - 14, sy + 74, 28 x 16) in the chin. Frame 1: only the glass, near black, to dim or darken "
+           "the screen (sx - 56 to sx + 56, sy - 82 to sy + 70)", draw_phone_screen, G)
+    sprite("sprInGamePhoneAppIcon", 6, 28, 30, 14, 0,
+           "app icon n at (sx + 30 (c - 1), sy + 2 + 32 r), top centre, filling the 30 x 32 touch cell: "
+           + ", ".join("%d %s" % (k, n) for k, n in enumerate(APP_NAMES))
+           + " (pictograms: card with face, crate with food, coins with a rising arrow, map with a pin, door "
+           "with an arrow, gear)", draw_app_icon, G)
+    sprite("sprInGamePhoneApp", 6, 120, 184, 60, 90,
+           "the open app's panel at (sx, sy), frame = app (`menuState`); it covers the glass below the status "
+           "strip (sy - 68 to sy + 70) with a coloured title band (sy - 68 to sy - 56); frame 4 (exit) is only "
+           "a dialog card from sy - 34 to sy + 36 over the dimmed home screen; the slots are listed below",
+           draw_app_panel, G)
+    sprite("sprInGamePhoneBtnYesNo", 4, 55, 16, 0, 0,
+           "exit app buttons, top left: 0 yes (green, check) at (sx - 55, sy + 16), 1 yes pressed, 2 no (red, "
+           "cross) at (sx, sy + 16), 3 no pressed", draw_btn_yes_no, G)
+    sprite("sprInGamePhoneBtnHome", 2, 28, 16, 0, 0,
+           "the home button at (sx - 14, sy + 74), top left, the same as the one in the screen picture: "
+           "0 up, 1 pressed (optional feedback)", draw_btn_home, G)
+    sprite("sprInGamePhoneBtnVolume", 4, 10, 12, 0, 0,
+           "volume buttons, top left, 10 x 12 (also their touch size): 0 minus, 1 minus pressed, 2 plus, "
+           "3 plus pressed; music down at (sx - 21, sy - 42), up at (sx + 28, sy - 42), sound 20 below",
+           draw_btn_volume, G)
+    sprite("sprInGamePhoneVolumeCell", 1, 8, 10, 0, 0,
+           "one volume step, top left at (sx - 11 + 8 k, sy - 41) for music and (sx - 11 + 8 k, sy - 21) for "
+           "sound, k = 0 to volume - 1: a green cell 6 wide", draw_volume_cell, G)
+    sprite("sprInGamePhoneBtnLong", 2, 72, 14, 36, 0,
+           "the developer-page button, top centre at (sx, sy + 1): blue with a globe and an arrow leading out; "
+           "0 up, 1 pressed", draw_btn_long, G)
+    sprite("sprInGamePhoneIconLanguage", 2, 32, 24, 16, 0,
+           "language choice, top centre at (W/2 - 21, H/2 + 30) for 0 English (\"EN\" in letters drawn as "
+           "lines) and (W/2 + 21, H/2 + 30) for 1 Korean (the Hangul syllable han); covers its 32 x 24 touch area",
+           draw_language_icon, G)
+    sprite("sprInGamePhoneIconLanguageOutline", 1, 36, 28, 18, 2,
+           "sun-yellow ring around the selected language icon, drawn at the icon's position",
+           draw_language_outline, G)
+    sprite("sprInGamePhoneIconWeather", 4, 14, 12, 0, 0,
+           "weather of the day, top left at (sx + 10, sy - 30): 0 clear (sun), 1 cloudy (cloud before the sun), "
+           "2 rain (grey cloud, drops), 3 snow (cloud, flakes)", draw_weather_icon, G)
+
+    G = "Weather"
+    sprite("sprInGameWeatherRain", 4, 6, 10, 3, 5,
+           "a raindrop, centred: four streaks of different lengths along the fall (4 left for 8 down)",
+           draw_rain, G)
+    sprite("sprInGameWeatherSnow", 4, 6, 6, 3, 3,
+           "a snowflake, centred: 0 a round flake, 1 a six-armed star, 2 a small dot, 3 a cross with a dot",
+           draw_snow, G)
+
+    G = "Quest pop-up (x0 = 4, y0 = H - 72)"
+    sprite("sprInGamePopUpQuest", 1, 96, 60, 0, 60,
+           "the offer panel at (x0, y0), bottom left: paper with a plum title band and stars (y0 - 60 to "
+           "y0 - 53), two ruled lines for the description (upper part at x0 + 2, y0 - 52; lower part right-"
+           "aligned at x0 + 93, y0 - 39), a reward field with a coin at x0 + 82 to x0 + 90 after the \"+200\" "
+           "(right-aligned at x0 + 78, y0 - 27), and the tray under the buttons (y0 - 16 to y0)",
+           draw_popup_quest, G)
+    sprite("sprInGamePopUpQuestBtnLong", 4, 80, 16, 0, 0,
+           "long button at (x0, y0 - 16), top left, 80 x 16: 0 plain (blue, check), 1 pressed; 2 accept (green, "
+           "a scroll and a check) used in the business day as frame 2 + press flag, 3 accept pressed",
+           draw_popup_btn_long, G)
+    sprite("sprInGamePopUpQuestBtnShort", 4, 16, 16, 0, 0,
+           "short button at (x0 + 80, y0 - 16), top left, 16 x 16: 0 close (steel, cross), 1 pressed; "
+           "2 decline (red, cross) used as frame 2 + press flag, 3 decline pressed", draw_popup_btn_short, G)
+
+
 def main():
     register_counter()
+    register_balloons()
+    register_people()
+    register_scenery()
+    register_phone()
     write_all()
 
 
