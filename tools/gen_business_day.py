@@ -271,8 +271,69 @@ def write_table():
         fh.write("\n".join(out))
 
 
-LAYOUT_NOTES = []
-APP_NOTES = []
+LAYOUT_NOTES = [
+    "## How the pieces fit",
+    "",
+    "- Scene, back to front: `sprInGameBackgroundScene`, `sprInGameBackgroundLanternLeft`, "
+    "`sprInGameBackgroundPlayer`, `sprInGameBackgroundLanternRight`, the people (lower first) and their "
+    "balloons, `sprInGameBackgroundFence`, the night surface with `sprInGameBackgroundLighting`, the weather, "
+    "then the counter and the rest of the GUI. All scenery is 180 wide and centred on W/2, so it fills both "
+    "view widths; the background is 320 tall and anchored at the bottom.",
+    "- The street runs on the 2:1 diagonal. Walkers of direction 0 follow the line through (W/2, H - 69), "
+    "direction 1 the line through (W/2, H - 81); the queue places (W/2 - 30 + 12 i, H - 108 + 6 i) stand in "
+    "front of the truck's serving window; the fence runs through (W/2, H - 59) and hides the feet of the "
+    "near lane.",
+    "- Counter, back to front: `sprInGameGUIUnderOutline`, `sprInGameGUIBoxRack`, the boxes with their icons "
+    "and counts, board, `sprInGameGUISauceShelf`, bottle outlines and bottles, grills, trash can, packing box, "
+    "skewers. The list outlines go under the top bar, the cards over it (as in the story lesson).",
+    "- A skewer at foot (x, y): `sprInGameSkewerStickBack` at (x, y); each `sprInGameSkewerFoodBack` at "
+    "(x, y - 9 - 6 i); `sprInGameSkewerSauceBack` at (x, y - 18); `sprInGameSkewerStick`; each "
+    "`sprInGameSkewerFood`; each `sprInGameSkewerFoodMultiply` tinted; `sprInGameSkewerSauce` at (x, y - 18); "
+    "on a grill `sprInGameSkewerGaugeBase` and `sprInGameSkewerGaugeGreen` at (x - 8, y - 44). The stick shows "
+    "between the pieces and where it enters each piece's far side.",
+    "- A box's food icon is `sprInGameGUIBoxIcon` (top left at (box x, H - 37), so it sits in the box); "
+    "`sprInGameSkewerFood` is centred for the stick and would sit 9 units too far left on a box.",
+    "- Balloons are drawn with their tail tip at (person x, person y - 28); people are 16 wide with their "
+    "feet on the origin; the heads reach about 25 above the feet.",
+]
+
+APP_NOTES = [
+    "## Phone app panels (`sprInGamePhoneApp`, offsets from (sx, sy))",
+    "",
+    "All panels but exit share a title band from sy - 68 to sy - 56 with the app's pictogram at sx - 47. "
+    "The light slots below are where the content goes; their rectangles are x, y, width, height:",
+    "",
+    "| Frame | App | Slots |",
+    "|---|---|---|",
+    "| 0 | ID card | white card -50, -50, 100, 62 with a sky band; portrait frame -46, -38, 32, 40; name on the "
+    "line at y -28 from x -10 to 46; gender mark circle -10, -22, 14, 14; place picture "
+    "8, -22, 38, 22; a barcode and a stamp below |",
+    "| 1 | inventory | weight row -48, -54, 96, 10 with a weight at its left (the number is drawn at "
+    "(sx + 15, 66), which lands in this row in a 160 x 240 view); nine cells 30 x 33, column c, row r at "
+    "(-47 + 32 c, -40 + 35 r), a count strip in the lower 8 units of each (kind = r x 3 + c) |",
+    "| 2 | today's sales | header -50, -52, 100, 28 for marker, name and the reputation gauge (gauge field "
+    "-30, -36, 76, 8); five rows 100 x 14 from (-50, -20), 16 apart, with icons at x -42: orders received "
+    "(ticket), served (box), served well (star), money (coin), today's profit (coin with a plus; rows 4 "
+    "and 5 are yellowish) |",
+    "| 3 | city | map field -48, -54, 96, 48; name and reputation row -50, -2, 100, 14; food icon field "
+    "-50, 16, 46, 20 and weather field 4, 16, 46, 20; rows for people seen (person icon) at (-50, 40) and "
+    "orders (ticket) at (-50, 55), 100 x 13 |",
+    "| 4 | exit | dialog -58, -34, 116, 70 with a red band and the door pictogram; the two text lines fit "
+    "between y -24 and y 8; yes and no buttons go at y 16 |",
+    "| 5 | settings | music row -50, -44, 100, 16 (note), sound row -50, -24, 100, 16 (speaker), each with "
+    "five empty cells where `sprInGamePhoneVolumeCell` lands; developer-page field -50, -2, 100, 20 for "
+    "`sprInGamePhoneBtnLong`; language field -50, 24, 100, 34 for the two language icons |",
+    "",
+    "## Notes",
+    "",
+    "- The phone icon's clock is written at x = 130 whatever the view width; the icon's clock field "
+    "matches that in a 160-wide view only (in a 180-wide view the icon sits 20 units further right).",
+    "- The packing animation draws the served skewer with its foot at (x - 8, y + 16) while the open box is "
+    "20 units higher: the skewer stands just under the lifted box and the lid (frame 1, a closed box) "
+    "closes over the box before both fly away.",
+    "- `sprInGameSkewerFood` frame 9 (padlock) exists only for symmetry with the box icons; no skewer "
+    "uses it.",
+]
 
 
 # ---------------------------------------------------------------- foods
@@ -927,12 +988,12 @@ def register_counter():
            draw_food_mask, G)
     sprite("sprInGameSkewerSauceBack", 4, 16, 32, 8, 16,
            "the part of sauce s behind the stick, centred 18 above the foot: 0 red drips below the pieces, "
-           "1 the dark edge of the teriyaki glaze, 2 the back strokes of the mustard zigzag, 3 pools of herb oil",
+           "1 teriyaki glaze running down the far side, 2 the back strokes of the mustard zigzag, 3 pools of herb oil",
            draw_sauce_back, G)
     sprite("sprInGameSkewerSauce", 4, 16, 32, 8, 16,
-           "sauce s over the foods, centred 18 above the foot, patterns that differ without colour: 0 chilli "
-           "drips with yellow flakes, 1 teriyaki glossy coat with sesame seeds, 2 mustard zigzag drizzle, "
-           "3 herb drops with chopped leaves", draw_sauce_front, G)
+           "sauce s over the foods, centred 18 above the foot, patterns that differ without colour: 0 chilli, "
+           "a splash of round red drops with yellow seeds; 1 teriyaki, a glossy brown glaze on top of every "
+           "piece with sesame seeds; 2 mustard, a yellow zigzag drizzle; 3 herb, green drops and chopped leaves", draw_sauce_front, G)
     sprite("sprInGameSkewerGaugeBase", 1, 18, 8, 1, 2,
            "grill gauge, origin at the inner track's top left (x - 8, y - 44 from the foot): 16 x 4 dark track "
            "in an ink frame, the good band (above 9 to 13) and best point (above 10 to 12) shaded, sun ticks "
@@ -2091,7 +2152,7 @@ def fence_harbour(k):
             pts.append(k.p(x, 8.5 - 5 * math.sin(math.pi * n / 10)))
         k.add(pline(pts, INK, 2.8))
         k.add(pline(pts, WOOD_LIGHT, 1.6))
-        k.add(pline(pts, "#e9c99a", 0.5, stroke_dasharray="1 1.2"))
+        k.add(pline([(x, y - 0.4) for x, y in pts], "#e9c99a", 0.5))
     for x in xs:
         k.post(x, 5, 10, "#3d4b66", 0.9)
         k.add(poly(k.seg(x - 3.4, x + 3.4, 10, 12), "#55678a", INK, 0.7))
