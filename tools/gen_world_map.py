@@ -1021,12 +1021,17 @@ def truck_side(svg, x, y, s, body=EMBER, trim=PAPER, driver=None, level=1, ow=0.
 
 
 def draw_player(svg, i):
+    # a pennant on the roof repeats the driver's colour, so the two frames differ at a glance
+    col = SEA if i == 0 else PINK
+    svg.line(2.2, 2.8, 2.2, 0.4, stroke=INK, stroke_width=0.5)
+    svg.polygon([(2.4, 0.3), (5.6, 1.1), (2.4, 1.9)], fill=col, stroke=INK, stroke_width=0.35,
+                stroke_linejoin="round")
     truck_side(svg, 8, 12.4, 15.5, EMBER, driver=i, ow=0.6)
 
 
 sprite("sprMainPlayer", "world_map", 2, 16, 13, (8, 12),
-       ["the food truck, facing right, a driver in a blue cap at the wheel",
-        "the same truck, a driver with a bun and a pink bow at the wheel"],
+       ["the food truck, facing right, a driver in a blue cap at the wheel and a blue pennant on the roof",
+        "the same truck, a driver with a bun and a pink bow at the wheel and a pink pennant"],
        "the origin is where the wheels touch the road: the truck stands on the city point")(draw_player)
 
 
@@ -1298,7 +1303,7 @@ def stall_icon(svg, x, y, s):
         xx = x - 4.3 * s + j * 3.5 * s
         svg.polygon([(xx - 0.9 * s, y - 6 * s), (xx + 0.9 * s, y - 6 * s), (xx + 1.1 * s, y - 2.5 * s),
                      (xx - 1.1 * s, y - 2.5 * s)], fill=GRILL_RED)
-    for j in range(4):
+    for j in range(3):
         xx = x - 6.5 * s + j * 13 * s / 3
         svg.path("M%s %sa%s %s 0 0 0 %s 0" % (f(xx), f(y - 2.5 * s), f(13 * s / 6), f(1.3 * s), f(13 * s / 3)),
                  fill=GRILL_RED if j % 2 == 0 else PAPER, stroke=INK, stroke_width=0.6)
@@ -2116,7 +2121,7 @@ sprite("sprMainPopUpIDCardPortrait", "menus", 2, 30, 30, (15, 30),
        ["the young man: blue cap, blue shirt, cook's apron", "the young woman: brown hair with a pink bow, pink "
         "shirt, cook's apron"],
        "drawn at (c+9, m+18): the origin is the bottom centre, the bust stands on the photo's floor")(
-    lambda svg, i: bust(svg, 15, 29.6, i == 1, 1.08))
+    lambda svg, i: bust(svg, 15, 29.6, i == 1, 1.02))
 
 
 def draw_gender(svg, i):
@@ -2756,7 +2761,7 @@ def draw_alarm_achievement(svg, i):
 sprite("sprGlobalAlarmAchievement", "progress", 5, BANNER_W, BANNER_H, BANNER_O,
        ["gold-rimmed banner, an empty cup in its badge (a goal not yet earned)", "the same with a bronze cup",
         "with a silver cup", "with a gold cup", "with a gold cup in a green laurel under a star: completed"],
-       "drawn at (W/2, row), origin on the plate's centre line 5 units from its top; the two text lines "
+       "drawn at (W/2, row), origin at the plate's horizontal centre, 5 units below its top; the two text lines "
        "(x-21, y-1) and (x+34, y+5) fall on its paper field")(draw_alarm_achievement)
 
 
@@ -2813,11 +2818,11 @@ def draw_ad_banner(svg, i):
     for x, h in ((48, 9), (56, 13), (66, 7), (118, 11), (128, 6), (138, 14), (150, 9)):
         svg.rect(x, 25 - h, 8, h, fill="#e0706a", opacity=0.6)
     svg.rect(0, 21, 160, 4, fill="#4a3d55")
-    for x in range(4, 160, 14):
+    for x in range(4, 154, 14):
         svg.rect(x, 22.6, 6, 0.8, fill=SUN)
     truck_side(svg, 22, 22.2, 22, EMBER, ow=0.7)
-    word(svg, "SKEWER ROAD", 98, 5, 2.0, SUN, 1.6, outline=INK, outline_w=1.4, gap=0.9, align="center")
-    skewer_stick(svg, 60, 18.5, 136, 18.5, foods=(0, 1, 2, 3), r=1.9)
+    word(svg, "SKEWER ROAD", 98, 2.6, 2.0, SUN, 1.6, outline=INK, outline_w=1.4, gap=0.9, align="center")
+    skewer_stick(svg, 74, 17.2, 122, 17.2, foods=(0, 1, 3, 2), r=2.5)
     svg.rect(0, 0, 160, 25, fill="none", stroke=INK, stroke_width=0.8)
 
 
