@@ -44,6 +44,7 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
 }
 
 SdlGraphics::~SdlGraphics() {
+    background_.stop();
     dropTextures();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     if (lastCapture_) SDL_FreeSurface(lastCapture_);
@@ -87,6 +88,7 @@ void SdlGraphics::updateScale() {
         for (auto& [key, f] : fonts_) TTF_CloseFont(f);
         fonts_.clear();
         ppu_ = ppu;
+        if (background_.running()) loadInBackground(threads_);
     }
     screenOffsetX_ = std::floor((outW - viewWidth_ * ppu_) / 2);
     screenOffsetY_ = std::floor((outH - viewHeight_ * ppu_) / 2);
@@ -112,39 +114,63 @@ std::vector<std::string> SdlGraphics::unloadableSprites() {
     return broken;
 }
 
-const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
-    if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
-    SpriteTexture& t = sprites_[id];
-    if (t.texture) return &t;
+SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu) const {
     const SpriteInfo& info = catalog_.info(id);
-    const int frameW = std::max(1, static_cast<int>(std::lround(info.width * ppu_)));
-    const int frameH = std::max(1, static_cast<int>(std::lround(info.height * ppu_)));
-    SDL_RWops* rw =
-        SDL_RWFromConstMem(svgSources_[id].data(), static_cast<int>(svgSources_[id].size()));
+    const int frameW = std::max(1, static_cast<int>(std::lround(info.width * ppu)));
+    const int frameH = std::max(1, static_cast<int>(std::lround(info.height * ppu)));
+    const std::string& svg = svgSources_[id];
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * info.frames, frameH) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!strip) return nullptr;
     // Frames are copied apart with a transparent gutter, so that scaling never pulls in a
     // neighbouring frame's edge.
-    const int gutter = 2;
-    SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormat(0, (frameW + gutter) * info.frames, frameH,
-                                                         32, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
-    SDL_FillRect(packed, nullptr, SDL_MapRGBA(packed->format, 0, 0, 0, 0));
-    for (int f = 0; f < info.frames; ++f) {
-        SDL_Rect src{f * frameW, 0, frameW, frameH};
-        SDL_Rect dst{f * (frameW + gutter), 0, frameW, frameH};
-        SDL_BlitSurface(strip, &src, packed, &dst);
+    SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormat(0, (frameW + kGutter) * info.frames,
+                                                         frameH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (packed) {
+        SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
+        SDL_FillRect(packed, nullptr, SDL_MapRGBA(packed->format, 0, 0, 0, 0));
+        for (int f = 0; f < info.frames; ++f) {
+            SDL_Rect src{f * frameW, 0, frameW, frameH};
+            SDL_Rect dst{f * (frameW + kGutter), 0, frameW, frameH};
+            SDL_BlitSurface(strip, &src, packed, &dst);
+        }
     }
     SDL_FreeSurface(strip);
-    t.texture = SDL_CreateTextureFromSurface(renderer_, packed);
-    SDL_FreeSurface(packed);
-    if (!t.texture) return nullptr;
+    return packed;
+}
+
+void SdlGraphics::loadInBackground(int threads) {
+    threads_ = std::max(1, threads);
+    const double ppu = ppu_;
+    background_.start(
+        catalog_.size(), [this, ppu](int id) { return rasteriseSprite(id, ppu); }, threads_);
+}
+
+bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface) {
+    if (!surface) return false;
+    const SpriteInfo& info = catalog_.info(id);
+    SpriteTexture& t = sprites_[id];
+    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    t.framePixelsW = surface->w / info.frames - kGutter;
+    t.framePixelsH = surface->h;
+    t.gutter = kGutter;
+    SDL_FreeSurface(surface);
+    if (!t.texture) return false;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-    t.framePixelsW = frameW;
-    t.framePixelsH = frameH;
-    t.gutter = gutter;
-    return &t;
+    return true;
+}
+
+const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
+    if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
+    SpriteTexture& t = sprites_[id];
+    if (t.texture) return &t;
+    SDL_Surface* surface = background_.take(id);
+    if (!surface) {
+        background_.claim(id);
+        surface = rasteriseSprite(id, ppu_);
+    }
+    return upload(id, surface) ? &t : nullptr;
 }
 
 void SdlGraphics::toPixels(double ux, double uy, float* px, float* py) const {
@@ -343,6 +369,12 @@ void SdlGraphics::endFrame() {
         }
     }
     SDL_RenderPresent(renderer_);
+    // Turn a few pictures finished in the background into textures; a handful per frame keeps
+    // every frame short.
+    if (background_.running())
+        for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < 8; ++id)
+            if (!sprites_[id].texture)
+                if (SDL_Surface* s = background_.take(id)) uploads += upload(id, s) ? 1 : 0;
     // Forget text that has not been drawn for a while.
     std::erase_if(texts_, [&](auto& entry) {
         if (frameCounter_ - entry.second.lastUsed <= kTextCacheFrames) return false;

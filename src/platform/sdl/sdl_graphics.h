@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/sdl/background_rasteriser.h"
 
 namespace platform {
 
@@ -26,8 +27,11 @@ class SdlGraphics : public Graphics {
     // The renderer to draw with; drops every texture made with the previous one.
     void setRenderer(SDL_Renderer* renderer);
     SDL_Renderer* renderer() const { return renderer_; }
-    // Rasterises every sprite now rather than on first use, so play never stalls.
+    // Rasterises every sprite now rather than on first use.
     void preloadAll();
+    // Rasterises every sprite on worker threads while the game runs; a picture needed before
+    // its turn is made at once.
+    void loadInBackground(int threads);
     // Names of sprites whose picture cannot be rasterised (a broken or missing SVG).
     std::vector<std::string> unloadableSprites();
     double pixelsPerUnit() const { return ppu_; }
@@ -72,6 +76,9 @@ class SdlGraphics : public Graphics {
     void updateScale();
     void dropTextures();
     const SpriteTexture* spriteTexture(SpriteId id);
+    SDL_Surface* rasteriseSprite(SpriteId id, double ppu) const;
+    bool upload(SpriteId id, SDL_Surface* surface);
+    static constexpr int kGutter = 2;
     TTF_Font* font(Font font, double scale);
     TextTexture* textTexture(Font f, double scale, const std::string& line);
     void toPixels(double ux, double uy, float* px, float* py) const;
@@ -90,6 +97,8 @@ class SdlGraphics : public Graphics {
     std::uint64_t frameCounter_ = 0;
     bool captureNext_ = false;
     SDL_Surface* lastCapture_ = nullptr;
+    BackgroundRasteriser background_;
+    int threads_ = 1;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/host.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
@@ -43,7 +46,8 @@ class WindowHost : public Host {
         graphics_ = std::make_unique<SdlGraphics>(config.assetFolder + "/sprites");
         if (!graphics_->loaded()) error_ = graphics_->loadError();
         graphics_->setRenderer(renderer_);
-        graphics_->preloadAll();
+        graphics_->loadInBackground(
+            static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
         audio_ = std::make_unique<SdlAudio>(config.assetFolder + "/sounds");
         SDL_StartTextInput();
         deadline_ = nowMs();
