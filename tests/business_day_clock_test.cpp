@@ -41,6 +41,7 @@ TEST_F(BusinessDayTest, OpensAt0810WithAFadeFromBlackAndMusic) {
 }
 
 TEST_F(BusinessDayTest, TheClockReaches2200After3735Frames) {
+    data->subQuestNumber[1] = 4;  // no quest offer, which would hold the clock until answered
     game.run(3734);
     EXPECT_EQ(std::make_pair(day->hour, day->minute), std::make_pair(21, 50));
     game.run(1);

@@ -13,10 +13,6 @@
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 
-guiInGameListManager::guiInGameListManager() {
-    depth = depth::kCards;
-}
-
 guiInGameBoxManager::guiInGameBoxManager() {
     depth = depth::kCounter;
     sprite = gfx().sprite("sprInGameGUIBoxRack");

@@ -1,16 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "platform/instance.h"
 
 class guiInGameManager;
-class sysInGamePhoneManager;
-class guiInGamePopUpQuest;
-class objInGameSkewer;
-class guiInGameList;
-class guiInGameBox;
-class guiInGameSauceOutline;
 
 // The bar along the top edge with the date and the money, which counts up after a sale.
 class guiInGameStatusBar : public platform::Instance {

@@ -13,6 +13,12 @@ class objInGamePerson;
 // Sends people along the street; some of them are customers who queue at the counter.
 class sysInGamePersonManager : public platform::Instance {
   public:
+    void step() override;
+
+    // A person at the entry point of its direction, wired to the scene and counted in the
+    // day's statistics. It walks as a passer-by until made a customer.
+    objInGamePerson& createPerson(int direction);
+
     int setInitialize = 0;
     int randomSpawnCount = 2;
     platform::Handle<guiInGameListManager> listManager;
@@ -22,4 +28,9 @@ class sysInGamePersonManager : public platform::Instance {
     int curCustomerQueue = 0;
     std::array<platform::Handle<objInGamePerson>, 5> customer;
     platform::Handle<sysInGame> parentsSystem;
+
+  private:
+    void fetchHandles();
+    bool maySpawn() const;
+    void spawn();
 };
