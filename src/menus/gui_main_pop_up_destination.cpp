@@ -6,6 +6,7 @@
 #include "menus/gui_main_pop_up_store.h"
 #include "menus/gui_main_pop_up_unlock.h"
 #include "menus/reputation_gauge.h"
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "progress/notification_requests.h"
 #include "state/data_manager.h"

@@ -1,5 +1,6 @@
 #include "menus/gui_main_pop_up_save.h"
 
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "state/data_manager.h"
 #include "text/system_messages.h"

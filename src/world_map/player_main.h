@@ -23,7 +23,7 @@ class playerMain : public platform::Instance {
     int isMoving = 0;
     int startPoint = 0;
     int endPoint = 0;
-    Route destPoint{-1, -1, -1, -1, -1};
+    CityRoute destPoint{-1, -1, -1, -1, -1};
     int curNode = 0;
     int maxNode = 0;
     double moveTimer = 0;
