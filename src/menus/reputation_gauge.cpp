@@ -11,8 +11,8 @@ constexpr double kWideUnitsPerPoint = 0.5;
 }  // namespace
 
 double getReputationGaugeLength(int style, double value) {
-    const double perPoint = style == kReputationGaugeNarrow ? kNarrowUnitsPerPoint
-                                                            : kWideUnitsPerPoint;
+    const double perPoint =
+        style == kReputationGaugeNarrow ? kNarrowUnitsPerPoint : kWideUnitsPerPoint;
     return value * perPoint - 1;
 }
 

@@ -13,8 +13,7 @@ constexpr int kFirstFoodSubQuest = 9;
 
 int getTargetValueQuest(int questType, int questNumber) {
     if (questType == kQuestMain) {
-        if (questNumber < 0 || questNumber >= static_cast<int>(kMainQuestTargets.size()))
-            return -1;
+        if (questNumber < 0 || questNumber >= static_cast<int>(kMainQuestTargets.size())) return -1;
         return kMainQuestTargets[questNumber];
     }
     return questNumber < kFirstFoodSubQuest ? kCitySubQuestTarget : kFoodSubQuestTarget;

@@ -21,6 +21,7 @@ namespace {
 constexpr double kFadeStep = 5;
 constexpr double kDimming = 25;
 constexpr double kCountFrames = 20;
+constexpr double kLandingTolerance = 1e-9;
 
 // Bottom-bar buttons that share one picture, by frame, and where their left edges stand.
 struct BarButton {
@@ -32,15 +33,21 @@ constexpr std::array<BarButton, 4> kBarButtons{{{0, -80}, {1, -48}, {2, 16}, {3,
 }  // namespace
 
 void countCurrency(double& shown, double& startedFrom, double money) {
+    if (shown == money) {
+        startedFrom = money;
+        return;
+    }
+    // Money that went back to where the count started would leave a step of 0: count again
+    // from what is shown.
+    if (startedFrom == money) startedFrom = shown;
     const double stepSize = std::abs(startedFrom - money) / kCountFrames;
+    // Twenty steps of a twentieth can fall a hair short of the amount; that counts as reached.
     if (shown > money) {
         shown -= stepSize;
-        if (shown <= money) shown = startedFrom = money;
-    } else if (shown < money) {
-        shown += stepSize;
-        if (shown >= money) shown = startedFrom = money;
+        if (shown <= money + kLandingTolerance) shown = startedFrom = money;
     } else {
-        startedFrom = money;
+        shown += stepSize;
+        if (shown >= money - kLandingTolerance) shown = startedFrom = money;
     }
 }
 

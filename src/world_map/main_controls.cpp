@@ -50,8 +50,7 @@ double base(From from, const MainLayout& l) {
 MainLayout getMainLayout(int bannerHeight) {
     auto& rt = platform::Runtime::current();
     const MapPoint centre = getMapCentre();
-    return {rt.roomWidth(), rt.roomHeight(), centre.x, centre.y,
-            static_cast<double>(bannerHeight)};
+    return {rt.roomWidth(), rt.roomHeight(), centre.x, centre.y, static_cast<double>(bannerHeight)};
 }
 
 platform::Rect getMainControlRect(MainControl control, const MainLayout& layout) {

@@ -123,10 +123,10 @@ sysMain::sysMain() {
 }
 
 std::array<guiMainPopUp*, 12> sysMain::panels() const {
-    return {childPopUpExit.get(),     childPopUpSave.get(),        childPopUpIDCard.get(),
-            childPopUpInventory.get(), childPopUpJournal.get(),    childPopUpUpgradeList.get(),
-            childPopUpSetting.get(),  childPopUpDestination.get(), childPopUpStore.get(),
-            childPopUpQuest.get(),    childPopUpReward.get(),      childPopUpUnlock.get()};
+    return {childPopUpExit.get(),      childPopUpSave.get(),        childPopUpIDCard.get(),
+            childPopUpInventory.get(), childPopUpJournal.get(),     childPopUpUpgradeList.get(),
+            childPopUpSetting.get(),   childPopUpDestination.get(), childPopUpStore.get(),
+            childPopUpQuest.get(),     childPopUpReward.get(),      childPopUpUnlock.get()};
 }
 
 bool sysMain::openPanel(guiMainPopUp* panel) {
@@ -227,6 +227,5 @@ void sysMain::clearPressFlags() {
 }
 
 sysMain* findSysMain() {
-    return platform::Runtime::hasCurrent() ? platform::Runtime::current().find<sysMain>()
-                                           : nullptr;
+    return platform::Runtime::hasCurrent() ? platform::Runtime::current().find<sysMain>() : nullptr;
 }
