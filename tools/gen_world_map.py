@@ -1093,10 +1093,12 @@ def check_mark(svg, x, y, s, col=WHITE, shadow=None, w=1.4):
 
 
 def cross_mark(svg, x, y, s, col=WHITE, shadow=None, w=1.5):
-    for a, b in (((x - 2.2 * s, y - 2.2 * s), (x + 2.2 * s, y + 2.2 * s)),
-                 ((x + 2.2 * s, y - 2.2 * s), (x - 2.2 * s, y + 2.2 * s))):
-        if shadow:
+    lines = (((x - 2.2 * s, y - 2.2 * s), (x + 2.2 * s, y + 2.2 * s)),
+             ((x + 2.2 * s, y - 2.2 * s), (x - 2.2 * s, y + 2.2 * s)))
+    if shadow:
+        for a, b in lines:
             svg.line(a[0], a[1], b[0], b[1], stroke=shadow, stroke_width=w + 1)
+    for a, b in lines:
         svg.line(a[0], a[1], b[0], b[1], stroke=col, stroke_width=w)
 
 
@@ -1649,6 +1651,1180 @@ def draw_fullscreen_shadow(svg, i):
 sprite("sprMainPopUpDestinationShadow", "menus", 1, 180, 320, (90, 160),
        ["a plain dark veil (ink at 30 %) over the whole screen, dimming the panel beneath a second panel"],
        "drawn at (W/2, H/2) by the store and the licence panel; larger than any view")(draw_fullscreen_shadow)
+
+
+
+# ----------------------------------------------------------------------------------------------
+# Shared button faces for the panels
+
+def icon_plus(svg, x, y, sh):
+    for a, b in (((x - 3.2, y + 0.3), (x + 3.2, y + 0.3)), ((x, y - 2.9), (x, y + 3.5))):
+        svg.line(a[0], a[1], b[0], b[1], stroke=sh, stroke_width=3)
+        svg.line(a[0], a[1], b[0], b[1], stroke=WHITE, stroke_width=1.8)
+
+
+def icon_minus(svg, x, y, sh):
+    svg.line(x - 3.2, y + 0.3, x + 3.2, y + 0.3, stroke=sh, stroke_width=3)
+    svg.line(x - 3.2, y + 0.3, x + 3.2, y + 0.3, stroke=WHITE, stroke_width=1.8)
+
+
+def icon_check(svg, x, y, sh):
+    check_mark(svg, x, y + 0.4, 1.15, WHITE, sh, 1.8)
+
+
+def icon_back(svg, x, y, sh):
+    tail = "M%s %sV%sA%s %s 0 0 0 %s %sH%s" % (f(x + 3), f(y + 3.6), f(y - 0.2), f(2.6), f(2.6), f(x + 0.4),
+                                              f(y - 2.8), f(x - 2.2))
+    head = [(x - 0.6, y - 5.2), (x - 3.2, y - 2.8), (x - 0.6, y - 0.4)]
+    for col, w in ((sh, 2.9), (WHITE, 1.7)):
+        svg.path(tail, fill="none", stroke=col, stroke_width=w, stroke_linecap="round")
+        svg.polyline(head, stroke=col, stroke_width=w)
+    svg.path(tail, fill="none", stroke=WHITE, stroke_width=1.7, stroke_linecap="round")
+
+
+def wide_button(base, icon):
+    def draw(svg, i, w, h):
+        button(svg, 0, 0, w, h, base, pressed=i % 2 == 1, icon=icon)
+    return draw
+
+
+def register_buttons(name, folder, w, h, origin, faces, anchor):
+    """faces: list of (base colour, icon, what it shows); each face gets an up and a pressed frame."""
+    def draw(svg, i):
+        base, icon, _ = faces[i // 2]
+        button(svg, 0, 0, w, h, base, pressed=i % 2 == 1, icon=icon)
+    shows = []
+    for _, _, what in faces:
+        shows += [what, what + ", pressed"]
+    sprite(name, folder, 2 * len(faces), w, h, origin, shows, anchor)(draw)
+
+
+# ----------------------------------------------------------------------------------------------
+# Market store (bottom left, above the shopkeeper's words)
+
+def icon_crate_small(svg, x, y, s=1.0):
+    svg.path(rrect_d(x - 4.5 * s, y - 3.2 * s, 9 * s, 6.4 * s, 0.8 * s), fill=WOOD, stroke=INK, stroke_width=0.6)
+    svg.line(x - 4 * s, y, x + 4 * s, y, stroke=WOOD_DARK, stroke_width=0.6)
+    svg.line(x - 4 * s, y - 3.2 * s, x + 4 * s, y + 3.2 * s, stroke=WOOD_DARK, stroke_width=0.5)
+
+
+def draw_store_panel(svg, i):
+    ox, oy = 3, 5
+    panel(svg, 0, 0, 90, 66, 4, fill=WOOD, edge=WOOD_DARK, hi=lighter(WOOD, 0.35))
+    for y in range(16, 64, 7):
+        svg.line(3, y, 87, y, stroke=darker(WOOD, 0.12), stroke_width=0.5)
+    # header: the load of the truck and the price of the chosen amount
+    inset(svg, 1.5, 1.5, 87, 10, 2.5)
+    icon_crate_small(svg, ox + 6, oy + 1.5, 0.95)
+    svg.line(ox + 50.5, oy - 2.5, ox + 50.5, oy + 5.5, stroke=PANEL_LIGHT, stroke_width=0.6)
+    coin(svg, ox + 74, oy + 1.5, 3)
+    # price per piece, a little tag at the right
+    inset(svg, ox + 68, oy + 6.5, 17, 8.5, 2)
+    # the food slot and the amount field
+    svg.path(rrect_d(ox, oy + 9, 18, 18, 2.5), fill=PANEL_DARK)
+    inset(svg, ox + 17, oy + 26, 51, 16, 2.5)
+
+
+sprite("sprMainPopUpStore", "menus", 1, 90, 66, (3, 5),
+       ["wooden market panel: a header strip with a crate (load / limit) and a coin (total price), a small tag for "
+        "the price per piece, a dark slot for the food icon and a sunken field between plus and minus "
+        "for the amount"],
+       "drawn at (x0, y0) = (4, H-120); spans x0-3..x0+87, y0-5..y0+61")(draw_store_panel)
+
+register_buttons("sprMainPopUpStoreBtn", "menus", 16, 16, (0, 0),
+                 [(LEAF, icon_plus, "plus: green with a white +"), (EMBER, icon_minus, "minus: orange with a white -"),
+                  (GRILL_RED, lambda svg, x, y, sh: cross_mark(svg, x, y + 0.3, 0.95, WHITE, sh, 1.8),
+                   "close: red with a white cross")],
+                 "plus at (x0, y0+26), minus at (x0+68, y0+26), close at (x0+68, y0+42)")
+
+
+def icon_basket(svg, x, y, sh):
+    coin(svg, x + 9, y - 0.5, 3.2)
+    coin(svg, x + 12.5, y + 1.5, 3.2)
+    svg.path("M%s %sA%s %s 0 0 1 %s %s" % (f(x - 8), f(y - 1), f(5), f(4.5), f(x + 2), f(y - 1)), fill="none",
+             stroke=INK, stroke_width=1.8)
+    svg.path("M%s %sA%s %s 0 0 1 %s %s" % (f(x - 8), f(y - 1), f(5), f(4.5), f(x + 2), f(y - 1)), fill="none",
+             stroke=WOOD, stroke_width=0.9)
+    food(svg, 3, x - 5.5, y - 1.5, 5.5, ow=0.45)
+    food(svg, 1, x - 1.2, y - 1.8, 5.5, ow=0.45)
+    svg.path("M%s %sH%sL%s %sH%sZ" % (f(x - 9.5), f(y - 1), f(x + 3.5), f(x + 1.8), f(y + 4.5), f(x - 7.8)),
+             fill=WOOD, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+    svg.line(x - 8, y + 1.6, x + 2, y + 1.6, stroke=WOOD_DARK, stroke_width=0.6)
+
+
+sprite("sprMainPopUpStoreBtnPurchase", "menus", 2, 68, 16, (0, 0),
+       ["buy: yellow with a basket of food and two coins", "buy, pressed"],
+       "drawn at (x0, y0+42)")(lambda svg, i: button(svg, 0, 0, 68, 16, SUN, i == 1, icon=icon_basket))
+
+
+def draw_store_food(svg, i):
+    svg.path(rrect_d(0.5, 0.5, 15, 15, 2.5), fill=PAPER, stroke=INK, stroke_width=0.8)
+    food(svg, i, 8, 8.2, 12.5, ow=0.7)
+
+
+sprite("sprMainPopUpStoreIconResource", "menus", 9, 16, 16, (0, 0),
+       ["%s on a paper tile" % n.lower() for n in FOOD_NAMES],
+       "drawn at (x0+1, y0+10), frame = the city's number")(draw_store_food)
+
+
+# ----------------------------------------------------------------------------------------------
+# Upgrades: the upgrade panel and the journal's upgrade tab pieces
+
+LEVEL_COLORS = ["#ffffff", "#00c018", "#ffd800", "#ff2000", "#a800ff"]
+PART_NAMES = ["the vehicle", "the storage", "the grill", "the counter", "the reputation"]
+
+
+def grill_icon(svg, x, y, s):
+    for dx in (-3, 0, 3):
+        svg.path("M%s %sq%s %s 0 %sq%s %s %s 0q%s %s %s %sZ" % (
+            f(x + dx * s), f(y - 1.5 * s), f(1.8 * s), f(-2.4 * s), f(-5 * s), f(-0.6 * s), f(1.8 * s),
+            f(-1.6 * s), f(-1.4 * s), f(2.4 * s), f(1.6 * s), f(5 * s)),
+                 fill=EMBER, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+    svg.path(rrect_d(x - 5.5 * s, y - 1.5 * s, 11 * s, 3.2 * s, 0.8 * s), fill=INK)
+    for dx in (-4, -2, 0, 2, 4):
+        svg.line(x + dx * s, y - 1 * s, x + dx * s, y + 1.2 * s, stroke=STEEL, stroke_width=0.5)
+    svg.line(x - 3.5 * s, y + 1.7 * s, x - 4.5 * s, y + 5 * s, stroke=INK, stroke_width=0.9 * s)
+    svg.line(x + 3.5 * s, y + 1.7 * s, x + 4.5 * s, y + 5 * s, stroke=INK, stroke_width=0.9 * s)
+    svg.path("M%s %sA%s %s 0 0 0 %s %sZ" % (f(x - 5 * s), f(y + 1.6 * s), f(5 * s), f(3.2 * s), f(x + 5 * s),
+                                           f(y + 1.6 * s)), fill=STEEL, stroke=INK, stroke_width=0.6)
+
+
+def crates_icon(svg, x, y, s):
+    for cx, cy, w in ((-3, 2.5, 6), (3.2, 2.5, 6), (0, -3.2, 6)):
+        svg.path(rrect_d(x + (cx - w / 2) * s, y + (cy - 2.8) * s, w * s, 5.6 * s, 0.6 * s), fill=WOOD,
+                 stroke=INK, stroke_width=0.6)
+        svg.line(x + (cx - w / 2 + 0.6) * s, y + cy * s, x + (cx + w / 2 - 0.6) * s, y + cy * s, stroke=WOOD_DARK,
+                 stroke_width=0.5)
+    food(svg, 1, x - 3 * s, y - 4.6 * s, 4 * s, ow=0.35)
+
+
+def counter_icon(svg, x, y, s):
+    svg.path("M%s %sH%sL%s %sH%sZ" % (f(x - 6 * s), f(y - 0.5 * s), f(x + 6 * s), f(x + 6 * s), f(y + 5 * s),
+                                      f(x - 6 * s)), fill=WOOD, stroke=INK, stroke_width=0.6)
+    svg.rect(x - 6.8 * s, y - 1.6 * s, 13.6 * s, 1.6 * s, rx=0.5 * s, fill=CREAM, stroke=INK, stroke_width=0.5)
+    svg.line(x - 5 * s, y + 2.2 * s, x + 5 * s, y + 2.2 * s, stroke=WOOD_DARK, stroke_width=0.5)
+    svg.path("M%s %sA%s %s 0 0 1 %s %sZ" % (f(x - 2.6 * s), f(y - 1.6 * s), f(2.6 * s), f(2.6 * s), f(x + 2.6 * s),
+                                           f(y - 1.6 * s)), fill=SUN, stroke=INK, stroke_width=0.5)
+    svg.circle(x, y - 4.6 * s, 0.7 * s, fill=SUN, stroke=INK, stroke_width=0.4)
+
+
+def fame_icon(svg, x, y, s):
+    heart(svg, x - 0.5 * s, y + 0.8 * s, 0.95 * s, PINK)
+    star(svg, x + 4.3 * s, y - 3.6 * s, 2.3 * s, SUN, 0.45)
+
+
+PART_ICONS = [None, crates_icon, grill_icon, counter_icon, fame_icon]
+
+
+def vehicle_icon(svg, level, x, y, s):
+    """The truck at a vehicle level, wheels on y; level 0 is a handcart."""
+    if level == 0:
+        svg.ellipse(x, y, 7 * s, 1 * s, fill=INK, opacity=0.25)
+        svg.path(rrect_d(x - 6 * s, y - 7 * s, 10 * s, 5 * s, 0.6 * s), fill=WOOD, stroke=INK, stroke_width=0.6)
+        svg.line(x + 4 * s, y - 5 * s, x + 8 * s, y - 8 * s, stroke=INK, stroke_width=1.1)
+        svg.line(x + 4 * s, y - 5 * s, x + 8 * s, y - 8 * s, stroke=WOOD_DARK, stroke_width=0.5)
+        svg.circle(x - 1 * s, y - 1.8 * s, 1.8 * s, fill=INK)
+        svg.circle(x - 1 * s, y - 1.8 * s, 0.7 * s, fill=STEEL)
+        food(svg, 3, x - 3 * s, y - 8 * s, 4 * s, ow=0.35)
+        return
+    body = ["#c98a5a", EMBER, EMBER, "#e8503a"][level - 1]
+    truck_side(svg, x, y, 16 * s, body, level=level, ow=0.6)
+    if level == 1:
+        svg.circle(x - 5 * s, y - 7 * s, 0.7 * s, fill=WOOD_DARK)
+        svg.circle(x + 1.5 * s, y - 4.5 * s, 0.6 * s, fill=WOOD_DARK)
+
+
+def draw_upgrade_shadow(svg, i):
+    svg.rect(0, 0, 180, 320, fill=INK, opacity=0.3)
+    svg.path(rrect_d(90 - 38 + 1, 160 - 32 + 2.5, 76, 63, 4), fill=INK, opacity=0.35)
+
+
+sprite("sprMainPopUpUpgradeListShadow", "menus", 1, 180, 320, (90, 160),
+       ["a dark veil over the whole screen (dimming the journal) with a deeper shadow under the upgrade panel"],
+       "drawn at (c, m) before the panel; larger than any view")(draw_upgrade_shadow)
+
+
+def draw_upgrade_base(svg, i):
+    ox, oy = 38, 32
+    panel(svg, 0, 0, 76, 63, 4)
+    # header with the part's picture
+    svg.path(rrect_d(3, 3, 70, 17, 3), fill=PANEL_LIGHT)
+    svg.path(rrect_d(ox - 11, 4, 22, 15, 3), fill=PAPER, stroke=INK, stroke_width=0.7)
+    if i == 0:
+        vehicle_icon(svg, 2, ox, 17.5, 1.0)
+    else:
+        PART_ICONS[i](svg, ox, 11.5, 0.95)
+    for sx in (-1, 1):
+        star(svg, ox + sx * 22, 11.5, 2.4, SUN, 0.45)
+    # level now -> level next
+    inset(svg, 4, oy - 12, 68, 11, 2.5)
+    svg.polygon([(ox - 4, oy - 8), (ox + 1, oy - 8), (ox + 1, oy - 10), (ox + 4.5, oy - 6.5), (ox + 1, oy - 3),
+                 (ox + 1, oy - 5), (ox - 4, oy - 5)], fill=SUN, stroke=INK, stroke_width=0.5,
+                stroke_linejoin="round")
+    # cost
+    inset(svg, ox - 24, oy + 0.5, 52, 10, 2.5)
+    coin(svg, ox + 22.5, oy + 5.5, 3.1)
+
+
+sprite("sprMainPopUpUpgradeListBase", "menus", 5, 76, 63, (38, 32),
+       ["upgrade panel for %s: its picture in the header, an arrow between the two level labels, a sunken "
+        "cost field with a coin" % p for p in PART_NAMES],
+       "drawn at (c, m), frame = the slot; spans c-38..c+38, m-32..m+31")(draw_upgrade_base)
+
+
+def icon_upgrade(svg, x, y, sh):
+    for dx in (-4, 4):
+        arrow_shape(svg, x + dx, y + 0.3, 1.05, "up", WHITE, sh)
+    svg.circle(x, y + 0.5, 0.8, fill=WHITE)
+
+
+sprite("sprMainPopUpUpgradeListBtnUpgrade", "menus", 2, 48, 16, (0, 0),
+       ["upgrade: green with two white up arrows", "upgrade, pressed"],
+       "drawn at (c-35, m+12); press area is its size")(
+    lambda svg, i: button(svg, 0, 0, 48, 16, LEAF, i == 1, icon=icon_upgrade))
+sprite("sprMainPopUpUpgradeListBtnReturn", "menus", 2, 16, 16, (0, 0),
+       ["return: blue with a white turn-back arrow", "return, pressed"],
+       "drawn at (c+19, m+12); press area is its size")(
+    lambda svg, i: button(svg, 0, 0, 16, 16, SEA, i == 1, icon=icon_back))
+
+
+def draw_upgrade_gauge(svg, i):
+    if i == 0:
+        svg.rect(0.5, 0.5, 4, 4, rx=0.8, fill=PANEL_DARK, stroke=INK, stroke_width=0.5)
+        return
+    col = LEVEL_COLORS[i]
+    svg.rect(0.5, 0.5, 4, 4, rx=0.8, fill=col, stroke=INK, stroke_width=0.6)
+    svg.line(1.3, 1.4, 3.4, 1.4, stroke=lighter(col, 0.55), stroke_width=0.6)
+
+
+sprite("sprMainPopUpUpgradeGauge", "menus", 5, 5, 5, (0, 0),
+       ["an empty cell", "level 1 cell, green", "level 2 cell, yellow", "level 3 cell, red", "level 4 cell, purple"],
+       "cell i of a slot's gauge is frame i+1 at (x + 5i, y)")(draw_upgrade_gauge)
+
+
+def icon_small_up(svg, x, y, sh):
+    arrow_shape(svg, x - 5, y + 0.4, 0.85, "up", WHITE, sh)
+    svg.polygon(star_pts(x + 1, y + 0.4, 2.2, 1.0), fill=SUN, stroke=sh, stroke_width=0.5)
+    arrow_shape(svg, x + 7, y + 0.4, 0.85, "up", WHITE, sh)
+
+
+def slim_button(svg, w, pressed, base=EMBER):
+    h = 9
+    dy = button(svg, 0, 0, w, h, base, pressed, r=2.5)
+    icon_small_up(svg, w / 2, 4 + dy, darker(base, 0.5))
+
+
+sprite("sprMainPopUpUpgradeBtnSmall", "menus", 2, 38, 9, (0, 0),
+       ["part upgrade button: orange, two up arrows around a star", "pressed"],
+       "drawn at the part anchors (c-39, m+9), (c+1, m+9), (c-39, m+34), (c+1, m+34)")(
+    lambda svg, i: slim_button(svg, 38, i == 1))
+sprite("sprMainPopUpUpgradeBtnMedium", "menus", 2, 58, 9, (0, 0),
+       ["vehicle upgrade button: orange, two up arrows around a star", "pressed"],
+       "drawn at (c-19, m-18)")(lambda svg, i: slim_button(svg, 58, i == 1))
+
+
+def draw_vehicle_icon(svg, i):
+    svg.path(rrect_d(0.5, 0.5, 17, 17, 3), fill=PAPER, stroke=INK, stroke_width=0.8)
+    vehicle_icon(svg, i, 9, 14.5, 1.0)
+
+
+sprite("sprMainPopUpUpgradeIconVehicle", "menus", 5, 18, 18, (0, 0),
+       ["level 0, a handcart", "level 1, a small rusty van", "level 2, the orange food truck",
+        "level 3, the truck with a star on its roof", "level 4, a red truck with gold trim and a star"],
+       "drawn at (c-38, m-27), frame = the vehicle level")(draw_vehicle_icon)
+
+
+def draw_vehicle_level(svg, i):
+    svg.path(rrect_d(0, 0, 22, 8, 3), fill=PANEL_DARK, stroke=INK, stroke_width=0.6)
+    word(svg, "LV." + str(i), 11, 1.6, 0.95, LEVEL_COLORS[i], 0.8, align="center")
+
+
+sprite("sprMainPopUpUpgradeTextVehicleLevel", "menus", 5, 22, 8, (0, 0),
+       ["\"LV.%d\" on a dark pill, in %s" % (k, c) for k, c in
+        enumerate(["white", "green", "yellow", "red", "purple"])],
+       "drawn at (c+18, m-26), frame = the vehicle level; colours follow the level colours")(draw_vehicle_level)
+
+
+def draw_part_icon(svg, i):
+    svg.path(rrect_d(0.5, 0.5, 15, 14, 2.5), fill=PAPER, stroke=INK, stroke_width=0.8)
+    PART_ICONS[i + 1](svg, 8, 7.6, 0.9)
+
+
+sprite("sprMainPopUpUpgradeIconUpgrade", "menus", 4, 16, 15, (0, 0),
+       ["storage: stacked crates", "grill: a grill over flames", "counter: a counter with a service bell",
+        "reputation: a heart and a star"],
+       "drawn at (c-39, m-6), (c+1, m-6), (c-39, m+19), (c+1, m+19); frames 0..3 are slots 1..4")(draw_part_icon)
+
+
+
+# ----------------------------------------------------------------------------------------------
+# City licence panel
+
+def draw_unlock_panel(svg, i):
+    ox, oy = 46, 24
+    panel(svg, 0, 0, 92, 56, 4)
+    # a gold ribbon behind the town badge: this is a trading licence
+    svg.polygon([(ox - 36, oy + 8), (ox - 38, oy + 16), (ox - 33, oy + 13), (ox - 30, oy + 17), (ox - 29, oy + 9)],
+                fill=GRILL_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+    svg.polygon([(ox - 22, oy + 8), (ox - 20, oy + 16), (ox - 25, oy + 13), (ox - 28, oy + 17), (ox - 29, oy + 9)],
+                fill=GRILL_RED, stroke=INK, stroke_width=0.5, stroke_linejoin="round")
+    svg.circle(ox - 29, oy, 11.2, fill=GOLD, stroke=INK, stroke_width=0.8)
+    for a in range(16):
+        ang = math.radians(a * 22.5)
+        svg.circle(ox - 29 + 10.6 * math.cos(ang), oy + 10.6 * math.sin(ang), 1.1, fill=GOLD, stroke=INK,
+                   stroke_width=0.4)
+    svg.circle(ox - 29, oy, 10.2, fill=GOLD)
+    svg.line(ox - 14, oy - 1.5, ox + 40, oy - 1.5, stroke=PANEL_LIGHT, stroke_width=0.6)
+    inset(svg, ox - 12, oy + 0.5, 48, 10.5, 2.5)
+    coin(svg, ox + 30.5, oy + 5.7, 3.1)
+
+
+sprite("sprMainPopUpUnlock", "menus", 1, 92, 56, (46, 24),
+       ["dark panel: a gold seal with red ribbons where the town badge goes (c-29, m), a rule under the "
+        "name, a sunken price field with a coin"],
+       "drawn at (c, m); spans c-46..c+46, m-24..m+32")(draw_unlock_panel)
+
+
+def icon_buy_licence(svg, x, y, sh):
+    scroll_icon(svg, x - 7, y + 0.3, 1.1)
+    key_icon(svg, x + 2, y + 0.4, 0.8, WHITE)
+    coin(svg, x + 11, y + 1, 3.2)
+
+
+sprite("sprMainPopUpUnlockBtnLong", "menus", 2, 68, 16, (68, 0),
+       ["buy the licence: yellow with a licence scroll, a key and a coin", "pressed"],
+       "drawn at (c+26, m+12): the origin is its top right corner; press area c-42..c+26, m+12..m+28")(
+    lambda svg, i: button(svg, 0, 0, 68, 16, SUN, i == 1, icon=icon_buy_licence))
+sprite("sprMainPopUpUnlockBtnShort", "menus", 2, 16, 16, (0, 0),
+       ["cancel: red with a white cross", "pressed"],
+       "drawn at (c+26, m+12); press area c+26..c+42, m+12..m+28")(
+    lambda svg, i: button(svg, 0, 0, 16, 16, GRILL_RED, i == 1,
+                          icon=lambda s, x, y, sh: cross_mark(s, x, y + 0.3, 0.95, WHITE, sh, 1.8)))
+
+
+# ----------------------------------------------------------------------------------------------
+# ID card
+
+def draw_id_card(svg, i):
+    ox, oy = 50, 48
+    svg.path(rrect_d(0.5, 1.5, 100, 112, 5), fill=INK, opacity=0.3)
+    svg.path(rrect_d(0, 0, 100, 112, 5), fill=PAPER_EDGE)
+    svg.path(rrect_d(1, 1, 98, 110, 4), fill=PAPER)
+    svg.path("M5 1.5H95", stroke=WHITE, stroke_width=1, stroke_linecap="round")
+    # header band with the truck's emblem
+    svg.path("M1 5A4 4 0 0 1 5 1H95A4 4 0 0 1 99 5V14H1Z", fill=SEA)
+    svg.line(1, 14.3, 99, 14.3, stroke=darker(SEA, 0.35), stroke_width=0.8)
+    svg.line(5, 2.6, 95, 2.6, stroke=lighter(SEA, 0.4), stroke_width=0.8)
+    truck_side(svg, 14, 12.5, 12, EMBER, ow=0.5)
+    for j, w in enumerate((40, 28)):
+        svg.line(28, 5.5 + j * 4, 28 + w, 5.5 + j * 4, stroke=lighter(SEA, 0.45), stroke_width=1.4)
+    star(svg, 90, 7.5, 3.3, SUN, 0.5)
+    # the photo: the place as backdrop, a floor under the portrait
+    svg.rect(ox - 12, oy - 35, 54, 54, rx=2, fill=PAPER_EDGE)
+    svg.rect(ox - 11, oy + 6, 52, 12, fill="#d9c49a")
+    svg.line(ox - 11, oy + 6.3, ox + 41, oy + 6.3, stroke="#b79f72", stroke_width=0.6)
+    # left column: fields and the mentor's stamp
+    for j in range(4):
+        y = oy - 28 + j * 8
+        svg.line(ox - 45, y, ox - 35 + (j % 2) * 3, y, stroke="#c9b58a", stroke_width=0.9)
+        svg.line(ox - 45, y + 3, ox - 16, y + 3, stroke=PAPER_EDGE, stroke_width=0.6)
+    svg.circle(ox - 30, oy + 8, 8.5, fill="none", stroke=GRILL_RED, stroke_width=0.9, opacity=0.8)
+    svg.circle(ox - 30, oy + 8, 6.6, fill="none", stroke=GRILL_RED, stroke_width=0.5, opacity=0.8)
+    svg.group(None, opacity=0.8)
+    chef_hat(svg, ox - 30, oy + 8.5, 0.55)
+    svg.end()
+    # the name strip
+    svg.rect(ox - 46, oy + 19.5, 92, 12, rx=2.5, fill=PANEL)
+    svg.line(ox - 43, oy + 20.3, ox + 43, oy + 20.3, stroke=PANEL_LIGHT, stroke_width=0.8)
+    for x in (ox - 41, ox + 41):
+        svg.circle(x, oy + 25.5, 1.3, fill=SUN, stroke=INK, stroke_width=0.4)
+    # barcode along the bottom
+    rnd = random.Random(5)
+    x = ox - 44
+    while x < ox + 44:
+        w = rnd.choice((0.5, 0.5, 1.0))
+        svg.rect(x, oy + 35, w, 5, fill=INK, opacity=0.6)
+        x += w + rnd.choice((0.5, 1.0))
+
+
+sprite("sprMainPopUpIDCard", "menus", 1, 100, 112, (50, 48),
+       ["a paper driver's card: blue header with the truck and a star, a photo frame at the right "
+        "(the place picture and the portrait go in it), ruled fields and the mentor's red chef-hat stamp at "
+        "the left, a dark strip for the name, a barcode"],
+       "drawn at (W/2, H/2); spans c-50..c+50, m-48..m+64")(draw_id_card)
+
+sprite("sprMainPopUpIDCardBtn", "menus", 2, 84, 16, (42, 0),
+       ["close: red with a white cross", "pressed"],
+       "drawn at (c, m+45): the origin is its top centre; press area c-42..c+42")(
+    lambda svg, i: button(svg, 0, 0, 84, 16, GRILL_RED, i == 1, icon=icon_close))
+
+
+def bust(svg, x, y, female, s=1.0):
+    """Head and shoulders of the player, bottom centre at (x, y)."""
+    def P(px, py):
+        return (x + px * s, y + py * s)
+    shirt = SEA if not female else PINK
+    svg.path("M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
+        f(P(-13, 0)[0]), f(P(0, 0)[1]), f(P(-13, -9)[0]), f(P(0, -10)[1]), f(P(-6, -11)[0]), f(P(0, -11.5)[1]),
+        f(P(0, 0)[0]), f(P(0, -11.5)[1]), f(P(6, 0)[0]), f(P(0, -11.5)[1]), f(P(13, 0)[0]), f(P(0, -10)[1]),
+        f(P(13, 0)[0]), f(P(0, 0)[1])), fill=shirt, stroke=INK, stroke_width=0.8)
+    svg.path("M%s %sL%s %sL%s %sZ" % (f(P(-3.5, 0)[0]), f(P(0, -11)[1]), f(P(0, 0)[0]), f(P(0, -6.5)[1]),
+                                     f(P(3.5, 0)[0]), f(P(0, -11)[1])), fill=WHITE, stroke=INK, stroke_width=0.6)
+    svg.path(rrect_d(P(-4, 0)[0], P(0, -6)[1], 8 * s, 6 * s, 1 * s), fill=PAPER, stroke=INK, stroke_width=0.6)
+    svg.rect(P(-2.2, 0)[0], P(0, -14)[1], 4.4 * s, 4 * s, fill=darker(SKIN, 0.1))
+    hx, hy = P(0, -19.5)
+    hair = WOOD_DARK
+    if female:
+        svg.path("M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
+            f(hx - 7.2 * s), f(hy + 7 * s), f(hx - 8.5 * s), f(hy - 4 * s), f(hx - 5 * s), f(hy - 8.2 * s),
+            f(hx), f(hy - 8.2 * s), f(hx + 5 * s), f(hy - 8.2 * s), f(hx + 8.5 * s), f(hy - 4 * s), f(hx + 7.2 * s),
+            f(hy + 7 * s)), fill=hair, stroke=INK, stroke_width=0.8)
+    svg.circle(hx, hy, 6.3 * s, fill=SKIN, stroke=INK, stroke_width=0.8)
+    for ex in (-2.3, 2.3):
+        svg.circle(hx + ex * s, hy + 0.3 * s, 0.75 * s, fill=INK)
+    svg.circle(hx - 3.7 * s, hy + 2.2 * s, 1.1 * s, fill=PINK, opacity=0.7)
+    svg.circle(hx + 3.7 * s, hy + 2.2 * s, 1.1 * s, fill=PINK, opacity=0.7)
+    svg.path("M%s %sQ%s %s %s %s" % (f(hx - 1.5 * s), f(hy + 3 * s), f(hx), f(hy + 4.3 * s), f(hx + 1.5 * s),
+                                     f(hy + 3 * s)), fill="none", stroke=INK, stroke_width=0.6,
+             stroke_linecap="round")
+    if female:
+        svg.path("M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
+            f(hx - 6.6 * s), f(hy - 0.5 * s), f(hx - 6.6 * s), f(hy - 6.5 * s), f(hx + 6.6 * s), f(hy - 7.5 * s),
+            f(hx + 6.6 * s), f(hy - 0.8 * s), f(hx + 4 * s), f(hy - 3.5 * s), f(hx), f(hy - 3.2 * s), f(hx - 2 * s),
+            f(hy - 4.5 * s), f(hx - 3.5 * s), f(hy - 2.5 * s), f(hx - 5.5 * s), f(hy - 2 * s), f(hx - 6.6 * s),
+            f(hy - 0.5 * s)), fill=hair, stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+        bx, by = hx + 4.6 * s, hy - 5.4 * s
+        svg.polygon([(bx, by), (bx - 2.4 * s, by - 1.8 * s), (bx - 2.4 * s, by + 1.6 * s)], fill=PINK, stroke=INK,
+                    stroke_width=0.5, stroke_linejoin="round")
+        svg.polygon([(bx, by), (bx + 2.4 * s, by - 1.8 * s), (bx + 2.4 * s, by + 1.6 * s)], fill=PINK, stroke=INK,
+                    stroke_width=0.5, stroke_linejoin="round")
+        svg.circle(bx, by, 0.8 * s, fill=lighter(PINK, 0.3), stroke=INK, stroke_width=0.4)
+    else:
+        svg.path("M%s %sC%s %s %s %s %s %sZ" % (f(hx - 6.6 * s), f(hy - 1.5 * s), f(hx - 6.4 * s),
+                                               f(hy - 8.8 * s), f(hx + 6.4 * s), f(hy - 8.8 * s), f(hx + 6.6 * s),
+                                               f(hy - 1.5 * s)), fill=SEA, stroke=INK, stroke_width=0.7)
+        svg.path("M%s %sH%sA%s %s 0 0 1 %s %sH%sZ" % (f(hx - 6.9 * s), f(hy - 2.6 * s), f(hx + 9.4 * s),
+                                                    f(1 * s), f(1 * s), f(hx + 9.4 * s), f(hy - 0.9 * s),
+                                                    f(hx - 6.9 * s)), fill=darker(SEA, 0.2), stroke=INK,
+                 stroke_width=0.6)
+        svg.circle(hx, hy - 8.2 * s, 0.9 * s, fill=SUN, stroke=INK, stroke_width=0.4)
+        svg.path("M%s %sq%s %s %s %s" % (f(hx - 6.4 * s), f(hy - 1 * s), f(0.3 * s), f(2 * s), f(1.6 * s),
+                                         f(2.4 * s)), fill="none", stroke=hair, stroke_width=1.3)
+
+
+sprite("sprMainPopUpIDCardPortrait", "menus", 2, 30, 30, (15, 30),
+       ["the young man: blue cap, blue shirt, cook's apron", "the young woman: brown hair with a pink bow, pink "
+        "shirt, cook's apron"],
+       "drawn at (c+9, m+18): the origin is the bottom centre, the bust stands on the photo's floor")(
+    lambda svg, i: bust(svg, 15, 29.6, i == 1, 1.08))
+
+
+def draw_gender(svg, i):
+    col = SEA if i == 0 else PINK
+    svg.circle(4.5, 4.5, 4, fill=col, stroke=INK, stroke_width=0.7)
+    if i == 0:
+        svg.circle(3.8, 5.2, 1.7, fill="none", stroke=WHITE, stroke_width=0.8)
+        svg.polyline([(5, 4), (6.6, 2.4)], stroke=WHITE, stroke_width=0.8)
+        svg.polyline([(5.1, 2.3), (6.7, 2.3), (6.7, 3.9)], stroke=WHITE, stroke_width=0.8)
+    else:
+        svg.circle(4.5, 3.7, 1.7, fill="none", stroke=WHITE, stroke_width=0.8)
+        svg.line(4.5, 5.4, 4.5, 7.5, stroke=WHITE, stroke_width=0.8)
+        svg.line(3.5, 6.6, 5.5, 6.6, stroke=WHITE, stroke_width=0.8)
+
+
+sprite("sprMainPopUpIDCardGender", "menus", 2, 9, 9, (0, 9),
+       ["blue disc with the male sign", "pink disc with the female sign"],
+       "drawn at (c+13, m+18): the origin is the bottom left, the mark sits in the photo's lower right "
+       "corner")(draw_gender)
+
+
+def draw_place(svg, i):
+    sky = svg.linear([(0, "#8ed1f0"), (1, "#d6f0fb")], 0, 0, 0, 26)
+    svg.rect(0, 0, 52, 40, fill=sky)
+    svg.circle(41, 9, 4.5, fill=SUN)
+    svg.circle(41, 9, 6.5, fill=SUN, opacity=0.3)
+    cloud(svg, 12, 9, 0.55, WHITE, 0.5)
+    svg.path("M0 26C10 19 20 21 28 25C36 20 46 19 52 23V40H0Z", fill="#9fcf72")
+    svg.path("M0 30C12 26 30 27 52 30V40H0Z", fill=GRASS_DARK)
+    for x, h, col, roof in ((6, 10, "#fbeed2", "#c2502e"), (16, 14, "#f0d9b0", WOOD), (30, 12, "#fbeed2", PLUM),
+                            (41, 9, "#efe4d2", "#c2502e")):
+        svg.rect(x, 30 - h, 8, h, fill=col, stroke=INK, stroke_width=0.5)
+        svg.polygon([(x - 1, 30 - h), (x + 4, 30 - h - 4), (x + 9, 30 - h)], fill=roof, stroke=INK,
+                    stroke_width=0.5, stroke_linejoin="round")
+        svg.rect(x + 2.5, 30 - h + 3, 3, 2.5, fill=SKY, stroke=INK, stroke_width=0.3)
+    svg.rect(0, 30, 52, 10, fill="#cbb48a")
+    svg.rect(0, 0, 52, 40, fill="none", stroke=INK, stroke_width=1)
+
+
+sprite("sprMainPopUpIDCardPlace", "menus", 1, 52, 40, (26, 20),
+       ["the photo's backdrop: a sunny little street of four houses under a blue sky"],
+       "drawn at (c+15, m-14), centred; fills the photo frame c-11..c+41, m-34..m+6")(draw_place)
+
+
+# ----------------------------------------------------------------------------------------------
+# Inventory
+
+def weight_icon(svg, x, y, s=1.0):
+    svg.path("M%s %sA%s %s 0 1 1 %s %s" % (f(x - 1.6 * s), f(y - 2.8 * s), f(1.8 * s), f(1.8 * s),
+                                            f(x + 1.6 * s), f(y - 2.8 * s)), fill="none", stroke=INK,
+             stroke_width=1.6 * s)
+    svg.path("M%s %sA%s %s 0 1 1 %s %s" % (f(x - 1.6 * s), f(y - 2.8 * s), f(1.8 * s), f(1.8 * s),
+                                            f(x + 1.6 * s), f(y - 2.8 * s)), fill="none", stroke=STEEL,
+             stroke_width=0.7 * s)
+    svg.path("M%s %sH%sL%s %sH%sZ" % (f(x - 2.6 * s), f(y - 2.6 * s), f(x + 2.6 * s), f(x + 4 * s),
+                                      f(y + 3 * s), f(x - 4 * s)), fill=STEEL, stroke=INK, stroke_width=0.6,
+             stroke_linejoin="round")
+    svg.line(x - 2.6 * s, y - 1.5 * s, x + 0.4 * s, y - 1.5 * s, stroke=lighter(STEEL, 0.5), stroke_width=0.5)
+
+
+def draw_inventory(svg, i):
+    ox, oy = 44, 68
+    panel(svg, 0, 0, 88, 152, 4, fill=WOOD, edge=WOOD_DARK, hi=lighter(WOOD, 0.35))
+    for y in range(20, 148, 8):
+        svg.line(3, y, 85, y, stroke=darker(WOOD, 0.12), stroke_width=0.5)
+    # header: the weight limit
+    inset(svg, ox - 40, oy - 66, 80, 14, 3, fill=PANEL_DARK)
+    icon_crate_small(svg, ox - 30, oy - 59, 1.1)
+    weight_icon(svg, ox + 23, oy - 58.5, 0.9)
+    for row in range(3):
+        for col in range(3):
+            k = row * 3 + col
+            cx = ox + 25 * (col - 1)
+            ny = oy + 8 + 37 * (row - 1)
+            svg.path(rrect_d(cx - 11.5, ny - 22, 23, 31, 3), fill=darker(WOOD, 0.45))
+            svg.path(rrect_d(cx - 11.5, ny - 22, 23, 30, 3), fill=PAPER)
+            svg.path(rrect_d(cx - 10, ny - 0.5, 20, 8, 2), fill=PANEL)
+            food(svg, k, cx, ny - 11, 15, ow=0.8)
+
+
+sprite("sprMainPopUpInventory", "menus", 1, 88, 152, (44, 68),
+       ["a wooden crate panel: a dark header with a crate and a weight (the limit goes between), then "
+        "nine paper cells in rows of three, meat, paprika, sausage / mushroom, onion, potato / cheese, "
+        "salmon, shrimp, each with a dark strip for its count"],
+       "drawn at (c, m); spans c-44..c+44, m-68..m+84")(draw_inventory)
+
+sprite("sprMainPopUpInventoryBtn", "menus", 2, 82, 16, (41, 0),
+       ["close: red with a white cross", "pressed"],
+       "drawn at (c, m+64), origin top centre")(
+    lambda svg, i: button(svg, 0, 0, 82, 16, GRILL_RED, i == 1, icon=icon_close))
+
+
+
+# ----------------------------------------------------------------------------------------------
+# Journal: achievements, upgrades and reputation tabs
+
+JOURNAL_COVER = "#8a4a5c"
+TROPHY_COLS = [None, BRONZE, SILVER, GOLD]
+
+
+def draw_journal(svg, i):
+    panel(svg, 0, 0, 92, 114, 5, fill=JOURNAL_COVER)
+    svg.path(rrect_d(2.5, 2.5, 87, 109, 3.5), fill="none", stroke=lighter(JOURNAL_COVER, 0.35),
+             stroke_width=0.5, stroke_dasharray="1.5 1.2")
+    for x, y in ((4, 4), (88, 4), (4, 110), (88, 110)):
+        svg.circle(x, y, 1.1, fill=GOLD, stroke=INK, stroke_width=0.4)
+
+
+sprite("sprMainPopUpJournal", "menus", 1, 92, 114, (46, 50),
+       ["the journal's cover: a rose-brown leather panel with stitching and gold studs; the tab buttons, the "
+        "tab page and the close button lie on it"],
+       "drawn at (c, m); spans c-46..c+46, m-50..m+64")(draw_journal)
+
+sprite("sprMainPopUpJournalBtn", "menus", 2, 84, 16, (42, 0),
+       ["close: red with a white cross", "pressed"],
+       "drawn at (c, m+45), origin top centre")(
+    lambda svg, i: button(svg, 0, 0, 84, 16, GRILL_RED, i == 1, icon=icon_close))
+
+
+def tab_icon(svg, k, x, y, tone):
+    if k == 0:
+        trophy(svg, x, y, 0.8, tone(GOLD), 0.5)
+    elif k == 1:
+        svg.group(None)
+        truck_side(svg, x - 1.5, y + 4, 10, tone(EMBER), ow=0.5)
+        svg.end()
+        arrow_shape(svg, x + 5, y - 1.5, 0.75, "up", tone(LEAF), INK)
+    else:
+        heart(svg, x - 0.6, y + 0.8, 0.85, tone(PINK))
+        star(svg, x + 3.6, y - 2.6, 2, tone(SUN), 0.4)
+
+
+def draw_journal_tabs(svg, i):
+    for k in range(3):
+        x = k * 28
+        sel = k == i
+        fill = PAPER if sel else "#b89aa4"
+        if sel:
+            svg.path("M%s 14V3A2.5 2.5 0 0 1 %s 0.5H%sA2.5 2.5 0 0 1 %s 3V14Z" % (
+                f(x + 0.5), f(x + 3), f(x + 25), f(x + 27.5)), fill=fill, stroke=INK, stroke_width=0.8)
+            svg.line(x + 1, 14, x + 27, 14, stroke=PAPER, stroke_width=1.4, stroke_linecap="butt")
+            tab_icon(svg, k, x + 14, 7, lambda c: c)
+        else:
+            svg.path("M%s 14V5A2.5 2.5 0 0 1 %s 2.5H%sA2.5 2.5 0 0 1 %s 5V14Z" % (
+                f(x + 1), f(x + 3.5), f(x + 24.5), f(x + 27)), fill=fill, stroke=INK, stroke_width=0.7)
+            tab_icon(svg, k, x + 14, 8.4, lambda c: desat(c, 0.55, 0.1))
+
+
+sprite("sprMainPopUpJournalTabBtn", "menus", 3, 84, 14, (42, 0),
+       ["three tabs, the trophy tab raised and joined to the page", "the upgrade tab (truck and arrow) raised",
+        "the reputation tab (heart and star) raised"],
+       "drawn at (c, m-45), frame = the current tab; tab i covers c-42+28i..c-14+28i")(draw_journal_tabs)
+
+
+def draw_journal_page(svg, i):
+    px = 42  # page x of the journal's centre line c
+    svg.path(rrect_d(0.5, 0, 83, 74.5, 2.5), fill=PAPER, stroke=INK, stroke_width=0.8)
+    svg.line(1, 0.6, 83, 0.6, stroke=PAPER, stroke_width=1.2, stroke_linecap="butt")
+    if i == 0:
+        svg.rect(1.5, 1, 81, 6.5, fill="#f1e4c4")
+        svg.line(1.5, 7.5, 82.5, 7.5, stroke=PAPER_EDGE, stroke_width=0.6)
+        for k in range(1, 4):
+            y = 6 + 16 * k + 0.5
+            svg.line(3, y, px + 28, y, stroke=PAPER_EDGE, stroke_width=0.5, stroke_dasharray="1.2 1")
+        track(svg, px + 31, 19, 46)
+    elif i == 1:
+        svg.path(rrect_d(2, 2, 80, 19.5, 2.5), fill="#f1e4c4", stroke=PAPER_EDGE, stroke_width=0.6)
+        for row in range(2):
+            for col in range(2):
+                x0 = px - 40.5 + col * 40
+                y0 = 23 + row * 25
+                svg.path(rrect_d(x0, y0, 39, 24, 2.5), fill="#f1e4c4", stroke=PAPER_EDGE, stroke_width=0.6)
+                gx = px - 22 + col * 40
+                for j in range(4):
+                    svg.rect(gx + 5 * j + 0.5, y0 + 10.5, 4, 4, rx=0.8, fill="#d9c9a6")
+    else:
+        svg.path(rrect_d(2, 2, 80, 10, 2.5), fill="#f1e4c4", stroke=PAPER_EDGE, stroke_width=0.6)
+        for k in range(1, 3):
+            y = 14 + 20 * k - 0.5
+            svg.line(3, y, px + 28, y, stroke=PAPER_EDGE, stroke_width=0.5, stroke_dasharray="1.2 1")
+        track(svg, px + 31, 22, 42)
+
+
+def track(svg, x, y, h):
+    svg.path(rrect_d(x + 2, y, 5, h, 2.5), fill="#d9c9a6")
+    svg.line(x + 4.5, y + 2, x + 4.5, y + h - 2, stroke=PAPER_EDGE, stroke_width=0.8)
+
+
+sprite("sprMainPopUpJournalTab", "menus", 3, 84, 75, (42, 0),
+       ["achievements page: a shelf for the ten small trophies, four ruled rows, a scroll track at the right",
+        "upgrades page: a box for the vehicle row and four boxes for the parts, each with four empty "
+        "gauge sockets", "reputation page: a shelf for the nine gems, three ruled rows, a scroll track"],
+       "drawn at (c, m-30), frame = the current tab; spans c-42..c+42, m-30..m+45")(draw_journal_page)
+
+
+def draw_slide_btn(svg, i):
+    down = i % 2 == 1
+    dy = button(svg, 0, 0, 9, 9, PLUM, i >= 2, r=2)
+    if down:
+        svg.polygon([(2.3, 3 + dy), (6.7, 3 + dy), (4.5, 5.8 + dy)], fill=WHITE, stroke_linejoin="round")
+    else:
+        svg.polygon([(2.3, 5.6 + dy), (6.7, 5.6 + dy), (4.5, 2.8 + dy)], fill=WHITE, stroke_linejoin="round")
+
+
+sprite("sprMainPopUpJournalBtnSlide", "menus", 4, 9, 9, (0, 0),
+       ["up arrow", "down arrow", "up arrow, pressed", "down arrow, pressed"],
+       "up at (c+31, m-20) and down at (c+31, m+35) on the achievements tab; (c+31, m-17) and (c+31, m+34) "
+       "on the reputation tab")(draw_slide_btn)
+
+
+def knob(svg, h):
+    svg.path(rrect_d(1, 0.5, 7, h - 1, 2.5), fill=SUN, stroke=INK, stroke_width=0.8)
+    svg.line(2.8, 1.6, 6.2, 1.6, stroke=lighter(SUN, 0.5), stroke_width=0.7)
+    for j in (-1.6, 0, 1.6):
+        svg.line(3, h / 2 + j, 6, h / 2 + j, stroke="#c9961a", stroke_width=0.6)
+
+
+sprite("sprMainPopUpAchievementSlideBar", "menus", 1, 9, 16, (0, 0),
+       ["the achievements scroll knob: a yellow grip"],
+       "drawn at (c+31, m-11 + 5 x position)")(lambda svg, i: knob(svg, 16))
+sprite("sprMainPopUpReputationSlideBar", "menus", 1, 9, 12, (0, 0),
+       ["the reputation scroll knob: a yellow grip"],
+       "drawn at (c+31, m-8 + 5 x position)")(lambda svg, i: knob(svg, 12))
+
+
+def trophy_slot(svg, i, x, y, s):
+    if i == 0:
+        svg.group(None, opacity=0.45)
+        trophy(svg, x, y, s, "#d9c9a6", 0.45)
+        svg.end()
+    else:
+        trophy(svg, x, y, s, TROPHY_COLS[i], 0.5 if s < 0.8 else 0.6)
+
+
+sprite("sprMainPopUpAchievementIconTrophySmall", "menus", 4, 7, 6, (0, 2),
+       ["no trophy yet: a faint cup", "bronze cup", "silver cup", "gold cup"],
+       "drawn at (c-40 + 8i, m-28), frame = the achievement's stage")(
+    lambda svg, i: trophy_slot(svg, i, 3.5, 2.6, 0.55))
+sprite("sprMainPopUpAchievementIconTrophyMedium", "menus", 4, 12, 13, (0, 6),
+       ["no trophy yet: a faint cup", "bronze cup", "silver cup", "gold cup"],
+       "drawn at (c-38, m-18 + 16k); the origin is the middle of its left edge, level with the two text "
+       "lines")(lambda svg, i: trophy_slot(svg, i, 6, 6.2, 1.05))
+
+sprite("sprMainPopUpReputationIconMapMarker", "menus", 9, 14, 14, (0, 0),
+       ["small badge of " + s for s in CITY_SHOWS],
+       "drawn at (c-38, m-15 + 20k), frame = the city; locked towns are shown the same")(
+    lambda svg, i: city_badge(svg, i, 7, 6.8, 6.2))
+
+
+def draw_city_name(svg, i):
+    word(svg, CITY_NAMES[i], 0.6, 1.3, 1.07, INK, 0.85)
+
+
+sprite("sprMainPopUpReputationStringDestination", "menus", 9, 52, 8, (0, 0),
+       ["the name \"%s\" in ink capitals" % n for n in CITY_NAMES],
+       "drawn at (c-22, m-15 + 20k), frame = the city")(draw_city_name)
+
+
+def draw_gauge_base(svg, i):
+    ring = CITY_RING[i]
+    svg.path(rrect_d(0, 0, 50, 6, 2), fill=ring)
+    svg.path(rrect_d(0.9, 0.9, 48.2, 4.2, 1.4), fill=PANEL_DARK)
+    svg.line(2, 5.3, 48, 5.3, stroke=lighter(ring, 0.35), stroke_width=0.4)
+
+
+sprite("sprMainPopUpReputationGaugeBase", "menus", 9, 50, 6, (0, 0),
+       ["a dark gauge track rimmed in the colour of " + n.title() for n in CITY_NAMES],
+       "drawn at (c-20, m-5 + 20k); the narrow gauge is drawn 1 unit inside it")(draw_gauge_base)
+
+
+def draw_gauge_bar(svg, i):
+    col = "#ffb02e"
+    svg.rect(0, 0, 1, 4, fill=col if i == 1 else (darker(col, 0.15) if i == 0 else lighter(col, 0.25)))
+    svg.rect(0, 0, 1, 1, fill=lighter(col, 0.55))
+    svg.rect(0, 3, 1, 1, fill=darker(col, 0.25))
+
+
+sprite("sprMainPopUpReputationGaugeBar", "menus", 3, 1, 4, (0, 0),
+       ["left end of the reputation bar (a shade darker)", "middle, stretched to the bar's length",
+        "right end (a shade lighter)"],
+       "drawn by drawReputationGauge: left at (x, y), middle at (x+1, y) stretched by l-1, right at (x+l, y)")(
+    draw_gauge_bar)
+
+GEM_COLS = ["#6a5a76", BRONZE, "#d6e6f5", GOLD, "#ff5f8a"]
+
+
+def draw_gem(svg, i):
+    col = GEM_COLS[i]
+    pts_ = [(4, 7.4), (0.8, 3.4), (2, 1.2), (6, 1.2), (7.2, 3.4)]
+    svg.polygon(pts_, fill=col, stroke=INK, stroke_width=0.6, stroke_linejoin="round")
+    svg.polygon([(2, 1.2), (6, 1.2), (5.2, 3.4), (2.8, 3.4)], fill=lighter(col, 0.4))
+    svg.polygon([(0.8, 3.4), (7.2, 3.4), (4, 7.4)], fill=darker(col, 0.12))
+    svg.polygon([(2.8, 3.4), (5.2, 3.4), (4, 7.4)], fill=col)
+    svg.polygon(pts_, fill="none", stroke=INK, stroke_width=0.6, stroke_linejoin="round")
+    if i == 4:
+        for x, y, r in ((7, 0.9, 1.0), (1, 6.2, 0.7)):
+            svg.polygon(star_pts(x, y, r, r * 0.35, 4, -90), fill=WHITE)
+
+
+sprite("sprMainPopUpReputationGaugeGem", "menus", 5, 8, 8, (0, 0),
+       ["a dull dark gem (below 40 reputation)", "bronze gem (40)", "silver gem (60)", "gold gem (80)",
+        "a sparkling pink gem (100)"],
+       "drawReputationGem: G = 5 stages; city i's gem at (x-40 + 9i, y-27)")(draw_gem)
+
+
+
+# ----------------------------------------------------------------------------------------------
+# Settings, save and exit panels (paper panels: their texts are black)
+
+def paper_panel(svg, x, y, w, h, r=4):
+    panel(svg, x, y, w, h, r, fill=PAPER, edge=PAPER_EDGE, hi=WHITE)
+
+
+def draw_setting_panel(svg, i):
+    ox, oy = 46, 58
+    paper_panel(svg, 0, 0, 92, 134)
+    svg.path("M1 5A4 4 0 0 1 5 1H87A4 4 0 0 1 91 5V6H1Z", fill=PLUM)
+    for y in (oy - 54, oy - 34):
+        svg.path(rrect_d(ox - 43, y, 86, 19, 3), fill="#f1e4c4")
+    svg.line(ox - 40, oy + 16, ox + 40, oy + 16, stroke=PAPER_EDGE, stroke_width=0.6, stroke_dasharray="1.2 1")
+    svg.line(ox - 40, oy + 52, ox + 40, oy + 52, stroke=PAPER_EDGE, stroke_width=0.6, stroke_dasharray="1.2 1")
+
+
+sprite("sprMainPopUpSetting", "menus", 1, 92, 134, (46, 58),
+       ["a paper panel with a plum top edge, two cream rows for the music and sound gauges, dotted rules above "
+        "the flags and above the bottom buttons"],
+       "drawn at (c, m); spans c-46..c+46, m-58..m+76")(draw_setting_panel)
+
+register_buttons("sprMainPopUpSettingBtn", "menus", 46, 16, (46, 0),
+                 [(LEAF, icon_check, "left: green with a white tick"),
+                  (GRILL_RED, icon_close, "right: red with a white cross")],
+                 "left drawn at (c, m+57), right at (c+46, m+57): the origin is the top right corner; both close")
+
+
+def music_note(svg, x, y, s, col=PLUM):
+    svg.path("M%s %sV%sL%s %sV%s" % (f(x - 2 * s), f(y + 3 * s), f(y - 4 * s), f(x + 4 * s), f(y - 5.5 * s),
+                                     f(y + 1.5 * s)), fill="none", stroke=INK, stroke_width=1.1 * s)
+    svg.polygon([(x - 2 * s, y - 4 * s), (x + 4 * s, y - 5.5 * s), (x + 4 * s, y - 3.6 * s), (x - 2 * s, y - 2 * s)],
+                fill=INK)
+    svg.ellipse(x - 3.4 * s, y + 3.2 * s, 1.9 * s, 1.5 * s, fill=col, stroke=INK, stroke_width=0.6)
+    svg.ellipse(x + 2.6 * s, y + 1.7 * s, 1.9 * s, 1.5 * s, fill=col, stroke=INK, stroke_width=0.6)
+
+
+def speaker(svg, x, y, s, col=PLUM):
+    svg.polygon([(x - 5 * s, y - 1.8 * s), (x - 2.6 * s, y - 1.8 * s), (x + 0.8 * s, y - 4.6 * s),
+                 (x + 0.8 * s, y + 4.6 * s), (x - 2.6 * s, y + 1.8 * s), (x - 5 * s, y + 1.8 * s)], fill=col,
+                stroke=INK, stroke_width=0.7, stroke_linejoin="round")
+    for r in (2.4, 4.4):
+        svg.path("M%s %sA%s %s 0 0 1 %s %s" % (f(x + 1.6 * s + r * 0.55 * s), f(y - r * 0.8 * s), f(r * s),
+                                                f(r * s), f(x + 1.6 * s + r * 0.55 * s), f(y + r * 0.8 * s)),
+                 fill="none", stroke=INK, stroke_width=0.9 * s, stroke_linecap="round")
+
+
+def draw_volume_icon(svg, i):
+    svg.circle(7, 7, 6.3, fill=WHITE, stroke=INK, stroke_width=0.7)
+    if i == 0:
+        music_note(svg, 7, 7, 0.85)
+    else:
+        speaker(svg, 6.6, 7, 0.85)
+
+
+sprite("sprMainPopUpSettingIconVolume", "menus", 2, 14, 14, (0, 0),
+       ["music: two plum notes on a white disc", "sound: a plum loudspeaker on a white disc"],
+       "frame 0 at (c-40, m-51), frame 1 at (c-40, m-31)")(draw_volume_icon)
+
+
+def draw_gauge_base_setting(svg, i):
+    svg.path(rrect_d(0, 0, 59, 10, 3), fill=PANEL_DARK)
+    svg.path("M3 9.5H56", stroke=PANEL_LIGHT, stroke_width=0.8, stroke_linecap="round")
+    for j in range(5):
+        svg.rect(10 + 8 * j + 0.2, 1.2, 6.6, 7.6, rx=1, fill="#1a141f")
+
+
+sprite("sprMainPopUpSettingGaugeBase", "menus", 1, 59, 10, (0, 0),
+       ["a dark volume track with five empty sockets, 8 units apart from x = 10"],
+       "drawn at (c-21, m-49) and (c-21, m-29); the two buttons sit on its ends")(draw_gauge_base_setting)
+
+register_buttons("sprMainPopUpSettingGaugeBtn", "menus", 10, 10, (0, 0),
+                 [(PLUM, lambda svg, x, y, sh: icon_minus(svg, x, y, sh), "down: plum with a white -"),
+                  (PLUM, lambda svg, x, y, sh: icon_plus(svg, x, y, sh), "up: plum with a white +")],
+                 "down at (c-21, m-49) / (c-21, m-29), up at (c+28, m-49) / (c+28, m-29); press area is its size")
+
+
+def draw_gauge_cell(svg, i):
+    svg.rect(0.2, 0.2, 6.6, 7.6, rx=1, fill=SUN, stroke=INK, stroke_width=0.4)
+    svg.line(1.2, 1.2, 5.8, 1.2, stroke=lighter(SUN, 0.55), stroke_width=0.7)
+    svg.line(1.2, 6.9, 5.8, 6.9, stroke="#d99a1e", stroke_width=0.7)
+
+
+sprite("sprMainPopUpSettingGaugeCell", "menus", 1, 7, 8, (0, 0),
+       ["one lit volume step: a yellow cell"],
+       "step i at (c-11 + 8i, m-48) for music and (c-11 + 8i, m-28) for sound")(draw_gauge_cell)
+
+
+def icon_bird(svg, x, y, sh):
+    svg.path("M%s %sC%s %s %s %s %s %sC%s %s %s %s %s %sC%s %s %s %s %s %sC%s %s %s %s %s %sZ" % (
+        f(x - 6), f(y + 2.5), f(x - 2), f(y + 4.5), f(x + 4), f(y + 2.5), f(x + 4.5), f(y - 2.5), f(x + 6),
+        f(y - 3), f(x + 6.5), f(y - 4), f(x + 5.2), f(y - 4.2), f(x + 3.5), f(y - 6), f(x + 0.5), f(y - 5),
+        f(x + 0.8), f(y - 1.8), f(x - 2.5), f(y - 2), f(x - 4.5), f(y - 4), f(x - 5), f(y - 1.5)),
+             fill=WHITE, stroke=sh, stroke_width=0.7, stroke_linejoin="round")
+    svg.circle(x + 3.2, y - 3.6, 0.5, fill=sh)
+
+
+def icon_pad(svg, x, y, sh):
+    svg.path(rrect_d(x - 7, y - 3.5, 14, 7, 3.5), fill=WHITE, stroke=sh, stroke_width=0.7)
+    svg.line(x - 5, y, x - 2, y, stroke=sh, stroke_width=1)
+    svg.line(x - 3.5, y - 1.5, x - 3.5, y + 1.5, stroke=sh, stroke_width=1)
+    svg.circle(x + 3, y - 0.8, 0.9, fill=GRILL_RED)
+    svg.circle(x + 4.6, y + 0.8, 0.9, fill=SEA)
+
+
+sprite("sprMainPopUpSettingBtnLong", "menus", 4, 84, 16, (42, 0),
+       ["developer's page: sky blue with a white bird", "developer's page, pressed",
+        "sign in: green with a white game pad", "sign in, pressed"],
+       "drawn centred on c from m-6 (the tutorial also draws frame 2 at (c, m+34))")(
+    lambda svg, i: button(svg, 0, 0, 84, 16, "#3fa0e0" if i < 2 else LEAF, i % 2 == 1,
+                          icon=icon_bird if i < 2 else icon_pad))
+
+
+def flag_uk(svg, x, y, w, h):
+    svg.rect(x, y, w, h, fill="#1f3f8f")
+    for a, b in (((x, y), (x + w, y + h)), ((x + w, y), (x, y + h))):
+        svg.line(a[0], a[1], b[0], b[1], stroke=WHITE, stroke_width=4.2, stroke_linecap="butt")
+    for a, b in (((x, y), (x + w, y + h)), ((x + w, y), (x, y + h))):
+        svg.line(a[0], a[1], b[0], b[1], stroke=GRILL_RED, stroke_width=1.4, stroke_linecap="butt")
+    svg.rect(x + w / 2 - 3.5, y, 7, h, fill=WHITE)
+    svg.rect(x, y + h / 2 - 3.5, w, 7, fill=WHITE)
+    svg.rect(x + w / 2 - 2, y, 4, h, fill=GRILL_RED)
+    svg.rect(x, y + h / 2 - 2, w, 4, fill=GRILL_RED)
+
+
+def flag_kr(svg, x, y, w, h):
+    svg.rect(x, y, w, h, fill=WHITE)
+    cx, cy, r = x + w / 2, y + h / 2, h * 0.24
+    svg.group("rotate(33.7 %s %s)" % (f(cx), f(cy)))
+    svg.path("M%s %sA%s %s 0 0 1 %s %sA%s %s 0 0 1 %s %sA%s %s 0 0 0 %s %sZ" % (
+        f(cx - r), f(cy), f(r), f(r), f(cx + r), f(cy), f(r / 2), f(r / 2), f(cx), f(cy), f(r / 2), f(r / 2),
+        f(cx - r), f(cy)), fill="#cd2e3a")
+    svg.path("M%s %sA%s %s 0 0 0 %s %sA%s %s 0 0 1 %s %sA%s %s 0 0 0 %s %sZ" % (
+        f(cx - r), f(cy), f(r), f(r), f(cx + r), f(cy), f(r / 2), f(r / 2), f(cx), f(cy), f(r / 2), f(r / 2),
+        f(cx - r), f(cy)), fill="#0047a0")
+    svg.end()
+    # the four trigrams, drawn as short bars
+    for ang, breaks in ((-33.7 - 180, (0, 0, 0)), (33.7, (1, 1, 1)), (-33.7, (1, 0, 1)), (33.7 + 180, (0, 1, 0))):
+        svg.group("rotate(%s %s %s)" % (f(ang + 90), f(cx), f(cy)))
+        for j, br in enumerate(breaks):
+            yy = cy - r * 1.55 - j * 1.25
+            if br:
+                svg.rect(cx - 2.6, yy, 2.1, 0.8, fill=INK)
+                svg.rect(cx + 0.5, yy, 2.1, 0.8, fill=INK)
+            else:
+                svg.rect(cx - 2.6, yy, 5.2, 0.8, fill=INK)
+        svg.end()
+
+
+def draw_language_flag(svg, i):
+    (flag_uk if i == 0 else flag_kr)(svg, 0.5, 0.5, 31, 23)
+    svg.rect(0.5, 0.5, 31, 23, rx=1.5, fill="none", stroke=INK, stroke_width=1)
+
+
+sprite("sprMainPopUpSettingIconLanguage", "menus", 2, 32, 24, (16, 0),
+       ["English: the Union flag", "Korean: the Taegukgi"],
+       "frame 0 at (c-21, m+23), frame 1 at (c+21, m+23); origin top centre, so each covers its press area")(
+    draw_language_flag)
+
+
+def draw_language_outline(svg, i):
+    if i == 0:
+        svg.path(rrect_d(1.5, 1.5, 33, 25, 2.5), fill="none", stroke=PAPER_EDGE, stroke_width=1)
+    else:
+        svg.path(rrect_d(0.8, 0.8, 34.4, 26.4, 3), fill="none", stroke=SUN, stroke_width=1.6)
+        svg.path(rrect_d(0.2, 0.2, 35.6, 27.6, 3.4), fill="none", stroke=INK, stroke_width=0.5)
+        check_mark(svg, 31.5, 24, 0.55, WHITE, INK, 1)
+        svg.circle(31.5, 24, 2.6, fill=LEAF, stroke=INK, stroke_width=0.6)
+        check_mark(svg, 31.6, 24.1, 0.55, WHITE, None, 0.9)
+
+
+sprite("sprMainPopUpSettingIconLanguageOutline", "menus", 2, 36, 28, (18, 2),
+       ["not selected: a thin tan frame", "selected: a thick yellow frame with a green tick in its corner"],
+       "drawn at the flag's position (c-21, m+23) or (c+21, m+23), 2 units around the flag")(draw_language_outline)
+
+
+def draw_save_panel(svg, i):
+    paper_panel(svg, 0, 0, 96, 52)
+    svg.path("M1 5A4 4 0 0 1 5 1H91A4 4 0 0 1 95 5V6H1Z", fill=SEA)
+    icon_floppy(svg, 9, 16, 0.55)
+    check_mark(svg, 87, 16, 0.8, LEAF, INK, 1.5)
+
+
+sprite("sprMainPopUpSave", "menus", 1, 96, 52, (48, 22),
+       ["a paper panel with a blue top edge, a little floppy disk at the top left and a green tick at the "
+        "top right; the message goes in the middle"],
+       "drawn at (c, m); spans c-48..c+48, m-22..m+30")(draw_save_panel)
+
+sprite("sprMainPopUpSaveBtn", "menus", 2, 84, 16, (42, 0),
+       ["OK: green with a white tick", "pressed"],
+       "drawn at (c, m+10), origin top centre")(
+    lambda svg, i: button(svg, 0, 0, 84, 16, LEAF, i == 1, icon=icon_check))
+
+
+def draw_exit_panel(svg, i):
+    paper_panel(svg, 0, 0, 116, 62)
+    svg.path("M1 5A4 4 0 0 1 5 1H111A4 4 0 0 1 115 5V6H1Z", fill=GRILL_RED)
+
+
+sprite("sprMainPopUpExit", "menus", 1, 116, 62, (58, 26),
+       ["a paper panel with a red top edge; the two lines of the question go on it"],
+       "drawn at (c, m); spans c-58..c+58, m-26..m+36")(draw_exit_panel)
+
+
+def icon_door(svg, x, y, sh):
+    svg.path(rrect_d(x - 6, y - 5, 7, 10.5, 0.8), fill=WOOD, stroke=INK, stroke_width=0.7)
+    svg.circle(x - 0.8, y + 0.5, 0.6, fill=SUN)
+    svg.polyline([(x + 1.5, y + 0.2), (x + 8, y + 0.2)], stroke=sh, stroke_width=2.6)
+    svg.polyline([(x + 5.2, y - 2.6), (x + 8, y + 0.2), (x + 5.2, y + 3)], stroke=sh, stroke_width=2.6)
+    svg.polyline([(x + 1.5, y + 0.2), (x + 8, y + 0.2)], stroke=WHITE, stroke_width=1.4)
+    svg.polyline([(x + 5.2, y - 2.6), (x + 8, y + 0.2), (x + 5.2, y + 3)], stroke=WHITE, stroke_width=1.4)
+
+
+register_buttons("sprMainPopUpExitBtn", "menus", 55, 16, (0, 0),
+                 [(GRILL_RED, icon_door, "exit: red with a door and an arrow going out"),
+                  (LEAF, icon_back, "cancel: green with a turn-back arrow")],
+                 "exit at (c-55, m+16) with frames 0/1, cancel at (c, m+16) with frames 2/3")
+
+
+# ----------------------------------------------------------------------------------------------
+# Quest and reward panels of the main screen
+
+def draw_quest_panel(svg, i):
+    ox, oy = 2, 70
+    panel(svg, 0, 0, 100, 71, 4, fill=PAPER, edge=PAPER_EDGE, hi=WHITE)
+    # dark head strip for the yellow progress counter, with the mentor's hat
+    svg.path("M1 5A4 4 0 0 1 5 1H95A4 4 0 0 1 99 5V16H1Z", fill=PANEL)
+    svg.line(5, 1.8, 95, 1.8, stroke=PANEL_LIGHT, stroke_width=0.8)
+    chef_hat(svg, ox + 8, oy - 62, 0.62)
+    svg.path("M%s %sH%s" % (f(ox + 16), f(oy - 60.5), f(ox + 56)), stroke=GOLD, stroke_width=1.2,
+             stroke_linecap="round")
+    star(svg, ox + 60, oy - 60.5, 2.4, SUN, 0.45)
+    # the reward pill
+    svg.path(rrect_d(ox + 54, oy - 29.5, 38, 11.5, 3), fill=PANEL)
+    coin(svg, ox + 85, oy - 23.7, 3.3)
+
+
+sprite("sprMainPopUpQuest", "progress", 1, 100, 71, (2, 70),
+       ["a paper panel with a dark head strip (the mentor's chef hat, a gold rule; the yellow progress goes "
+        "at its right), room for the two lines of the quest, a dark reward pill with a coin; the two "
+        "buttons fill its lower edge"],
+       "drawn at (x0, y0) = (4, H-72): the origin is near the bottom left; spans x0-2..x0+98, y0-70..y0+1")(
+    draw_quest_panel)
+
+
+def icon_claim(svg, x, y, sh):
+    coin(svg, x - 4, y + 0.5, 3.6)
+    coin(svg, x + 1, y - 0.5, 3.6)
+    check_mark(svg, x + 8.5, y + 0.3, 0.85, WHITE, sh, 1.6)
+    for sx, sy in ((-10, -3), (12.5, -3.5)):
+        svg.polygon(star_pts(x + sx, y + sy, 1.8, 0.6, 4, -90), fill=WHITE)
+
+
+register_buttons("sprMainPopUpQuestBtnLong", "progress", 80, 16, (0, 0),
+                 [(SEA, icon_check, "not yet done: blue with a white tick (closes the panel)"),
+                  (LEAF, icon_check, "accept: green with a white tick"),
+                  (SUN, icon_claim, "done, cash in: yellow with coins, a tick and sparkles")],
+                 "drawn at (x0, y0-16): frames 0/1 while the quest is short of its target, 4/5 once it "
+                 "can be cashed in")
+register_buttons("sprMainPopUpQuestBtnShort", "progress", 16, 16, (0, 0),
+                 [(GRILL_RED, lambda svg, x, y, sh: cross_mark(svg, x, y + 0.3, 0.95, WHITE, sh, 1.8),
+                   "close: red with a white cross"),
+                  (GRILL_RED, lambda svg, x, y, sh: cross_mark(svg, x, y + 0.3, 0.95, WHITE, sh, 1.8),
+                   "decline: the same red cross")],
+                 "drawn at (x0+80, y0-16), frame = its press flag")
+
+
+def coin_stack(svg, x, y, n, r=5):
+    for j in range(n):
+        yy = y - j * 2.2
+        svg.ellipse(x, yy + 1, r, r * 0.45, fill="#e09a1a", stroke=INK, stroke_width=0.6)
+        svg.ellipse(x, yy, r, r * 0.45, fill=COIN, stroke=INK, stroke_width=0.6)
+    svg.ellipse(x, y - (n - 1) * 2.2, r * 0.6, r * 0.25, fill="none", stroke="#e09a1a", stroke_width=0.5)
+
+
+def draw_reward_panel(svg, i):
+    cx, cy = 40, 26
+    panel(svg, 0, 0, 80, 52, 4)
+    rays = svg.radial([(0, SUN, 0.55), (1, SUN, 0)], cx - 18, cy - 8, 17)
+    svg.circle(cx - 18, cy - 8, 17, fill=rays)
+    coin_stack(svg, cx - 24, cy - 1, 3, 4.6)
+    coin_stack(svg, cx - 13, cy + 1, 4, 4.6)
+    coin(svg, cx - 19, cy - 15, 4.2)
+    for sx, sy, r in ((-31, -17, 2), (-6, -19, 1.6), (-4, -6, 1.3)):
+        svg.polygon(star_pts(cx + sx, cy + sy, r, r * 0.35, 4, -90), fill=WHITE)
+    inset(svg, cx + 3, cy - 8, 34, 13, 3)
+
+
+sprite("sprMainPopUpReward", "progress", 1, 80, 52, (40, 26),
+       ["dark panel: piles of gold coins in a warm glow at the left, a sunken field for the orange \"+200\" "
+        "at the right"],
+       "drawn at (cx, cy), centred; spans cx-40..cx+40, cy-26..cy+26")(draw_reward_panel)
+
+sprite("sprMainPopUpRewardBtn", "progress", 2, 64, 16, (32, 0),
+       ["OK: green with a white tick", "pressed"],
+       "drawn at (cx, cy+6), origin top centre")(
+    lambda svg, i: button(svg, 0, 0, 64, 16, LEAF, i == 1, icon=icon_check))
+
+
+# ----------------------------------------------------------------------------------------------
+# Notification banners
+
+BANNER_W, BANNER_H, BANNER_O = 78, 21, (39, 5)
+
+
+def banner_plate(svg, rim):
+    svg.path(rrect_d(0.5, 1.5, 77, 19, 4), fill=INK, opacity=0.3)
+    svg.path(rrect_d(0, 0, 77, 19.5, 4), fill=darker(rim, 0.35))
+    svg.path(rrect_d(1, 1, 75, 17.5, 3), fill=rim)
+    svg.path("M4 1.6H73", stroke=lighter(rim, 0.45), stroke_width=0.8, stroke_linecap="round")
+    svg.path(rrect_d(16, 2, 59, 16, 2.5), fill=PAPER)
+    svg.circle(9, 10, 6.6, fill=PAPER, stroke=darker(rim, 0.35), stroke_width=0.7)
+
+
+def draw_alarm_achievement(svg, i):
+    banner_plate(svg, GOLD)
+    if i == 0:
+        svg.group(None, opacity=0.5)
+        trophy(svg, 9, 9.6, 0.85, "#d9c9a6", 0.5)
+        svg.end()
+    else:
+        trophy(svg, 9, 9.4, 0.85, TROPHY_COLS[min(i, 3)], 0.55)
+    if i == 4:
+        for sx in (-1, 1):
+            svg.path("M%s %sQ%s %s %s %s" % (f(9 + sx * 5.6), f(13.3), f(9 + sx * 6.8), f(6.8), f(9 + sx * 3.6),
+                                             f(3.6)), fill="none", stroke=LEAF, stroke_width=1.3,
+                     stroke_linecap="round")
+        star(svg, 9, 3.2, 2, SUN, 0.4)
+
+
+sprite("sprGlobalAlarmAchievement", "progress", 5, BANNER_W, BANNER_H, BANNER_O,
+       ["gold-rimmed banner, an empty cup in its badge (a goal not yet earned)", "the same with a bronze cup",
+        "with a silver cup", "with a gold cup", "with a gold cup in a green laurel under a star: completed"],
+       "drawn at (W/2, row), origin on the plate's centre line 5 units from its top; the two text lines "
+       "(x-21, y-1) and (x+34, y+5) fall on its paper field")(draw_alarm_achievement)
+
+
+def draw_alarm_warning(svg, i):
+    banner_plate(svg, GRILL_RED)
+    if i == 0:
+        coin(svg, 8.6, 10.4, 4)
+    elif i == 1:
+        food(svg, 1, 7.6, 10.4, 7, ow=0.5)
+        food(svg, 3, 10.8, 12, 6, ow=0.5)
+    else:
+        truck_side(svg, 8.6, 14.4, 10, EMBER, ow=0.45)
+        arrow_shape(svg, 12.4, 6, 0.65, "up", LEAF, INK)
+    svg.circle(13.4, 5.2, 2.4, fill=SUN, stroke=INK, stroke_width=0.5)
+    svg.line(13.4, 3.9, 13.4, 5.4, stroke=INK, stroke_width=0.8)
+    svg.circle(13.4, 6.5, 0.45, fill=INK)
+
+
+sprite("sprGlobalAlarmWarning", "progress", 3, BANNER_W, BANNER_H, BANNER_O,
+       ["red-rimmed banner, a coin with a yellow ! badge: more money needed",
+        "paprika and mushroom with the ! badge: more food needed",
+        "the truck with an up arrow and the ! badge: upgrade the vehicle first"],
+       "drawn at (W/2, row), same frame as the achievement banner")(draw_alarm_warning)
+
+
+def draw_alarm_highlight(svg, i):
+    svg.path(rrect_d(16, 2, 59, 16, 2.5), fill=WHITE)
+    svg.circle(9, 10, 6.2, fill=WHITE)
+
+
+sprite("sprGlobalAlarmHighlight", "progress", 1, BANNER_W, BANNER_H, BANNER_O,
+       ["white over the banner's paper field and badge, drawn translucent to brighten them"],
+       "drawn at the banner's position, at the opacity the banner asks for")(draw_alarm_highlight)
+
+
+def draw_alarm_glazier(svg, i):
+    for x0, w in ((10, 7), (21, 3), (48, 6), (58, 2.5)):
+        svg.polygon([(x0 + 6, 0.8), (x0 + 6 + w, 0.8), (x0 + w, 18.7), (x0, 18.7)], fill=WHITE, opacity=0.75)
+    svg.path(rrect_d(0.6, 0.6, 75.8, 18.3, 3.6), fill="none", stroke=WHITE, stroke_width=1.2, opacity=0.9)
+
+
+sprite("sprGlobalAlarmGlazier", "progress", 1, BANNER_W, BANNER_H, BANNER_O,
+       ["the shine: white slanted streaks across the banner and a white rim"],
+       "drawn at the banner's position over everything, fading in and out")(draw_alarm_glazier)
+
+
+# ----------------------------------------------------------------------------------------------
+# The house banner shown in the advertising strip
+
+def draw_ad_banner(svg, i):
+    sky = svg.linear([(0, "#ffb56b"), (1, "#ff7a6b")], 0, 0, 0, 25)
+    svg.rect(0, 0, 160, 25, fill=sky)
+    svg.circle(22, 25, 15, fill="#ffd58a", opacity=0.6)
+    for x, h in ((48, 9), (56, 13), (66, 7), (118, 11), (128, 6), (138, 14), (150, 9)):
+        svg.rect(x, 25 - h, 8, h, fill="#e0706a", opacity=0.6)
+    svg.rect(0, 21, 160, 4, fill="#4a3d55")
+    for x in range(4, 160, 14):
+        svg.rect(x, 22.6, 6, 0.8, fill=SUN)
+    truck_side(svg, 22, 22.2, 22, EMBER, ow=0.7)
+    word(svg, "SKEWER ROAD", 98, 5, 2.0, SUN, 1.6, outline=INK, outline_w=1.4, gap=0.9, align="center")
+    skewer_stick(svg, 60, 18.5, 136, 18.5, foods=(0, 1, 2, 3), r=1.9)
+    svg.rect(0, 0, 160, 25, fill="none", stroke=INK, stroke_width=0.8)
+
+
+sprite("sprAdBannerEx", "world_map", 1, 160, 25, (0, 0),
+       ["the game's own banner: \"SKEWER ROAD\" in yellow over a sunset street, the truck at the left and a "
+        "loaded skewer under the title"],
+       "drawn at (0, 0) stretched to 160 x b")(draw_ad_banner)
 
 
 def write_sprite(sp):
