@@ -11,6 +11,7 @@ namespace {
 // there and lose the game on leaving.
 constexpr std::string_view kSaveFailedEnglish = "Save failed!";
 constexpr std::string_view kSaveFailedKorean = "저장 실패!";
+constexpr platform::Color kFailureRed{216, 67, 47};
 
 }  // namespace
 
@@ -46,5 +47,5 @@ void guiMainPopUpSave::drawWhileOpen() {
                getSaveMessage(data ? data->language : kLanguageEnglish, saveSucceeded),
                {.halign = platform::HAlign::Center,
                 .valign = platform::VAlign::Middle,
-                .color = platform::kBlack});
+                .color = saveSucceeded == 1 ? platform::kBlack : kFailureRed});
 }
