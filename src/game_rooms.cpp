@@ -4,6 +4,7 @@
 #include "front_end/room_names.h"
 #include "front_end/splash_screen.h"
 #include "platform/runtime.h"
+#include "world_map/sys_main.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void enterWith(platform::Runtime& rt) {
 
 constexpr RoomEntry kRooms[] = {
     {kRoomSplash, enterWith<splashScreen>},
+    {kRoomMain, enterWith<sysMain>},
     {kRoomInGame, enterWith<sysInGame>},
 };
 

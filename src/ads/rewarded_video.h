@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// The rewarded placement the main screen asks for.
+inline constexpr std::string_view kRewardedPlacement = "rewardedVideo";
+
+// Asks the video service to show a placement. No service is connected yet, so nothing shows and
+// nothing is paid.
+void showRewardedVideo(std::string_view placement);
+
+// 0 when a rewarded video may be shown, 1 while the 15-minute wait after the last reward runs,
+// read from the device's clock and dateGetRewards.
+int checkGetRewarded();
+// The same rule for a minute of the day (0 to 1439) and the minute of the last reward.
+int rewardWaitAt(int minuteNow, int lastRewardMinute);
