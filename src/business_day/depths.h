@@ -3,12 +3,14 @@
 // Drawing depths of the business-day scene; a greater depth lies further back.
 namespace depth {
 inline constexpr int kStreet = 1000;
-inline constexpr int kFence = 990;
-// People use kPersonBase minus their y, so lower people stand in front.
+inline constexpr int kLanternLeft = 910;  // its post stands behind the truck
+inline constexpr int kTruck = 900;
+// People use kPersonBase minus their y, so lower people stand in front; the queue stands in
+// front of the truck's window and the fence hides the feet of the near lane.
 inline constexpr int kPersonBase = 800;
-inline constexpr int kBalloon = 450;
-inline constexpr int kTruck = 400;
-inline constexpr int kLanterns = 390;
+inline constexpr int kFence = 440;
+inline constexpr int kLanternRight = 430;
+inline constexpr int kBalloon = 420;
 inline constexpr int kNight = 350;
 inline constexpr int kWeather = 340;
 inline constexpr int kUnderOutline = 320;

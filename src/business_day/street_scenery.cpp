@@ -42,7 +42,7 @@ void bgInGamePlayer::draw() {
 }
 
 bgInGameLanternLeft::bgInGameLanternLeft() {
-    depth = depth::kLanterns;
+    depth = depth::kLanternLeft;
     sprite = gfx().sprite("sprInGameBackgroundLanternLeft");
 }
 void bgInGameLanternLeft::draw() {
@@ -50,7 +50,7 @@ void bgInGameLanternLeft::draw() {
 }
 
 bgInGameLanternRight::bgInGameLanternRight() {
-    depth = depth::kLanterns;
+    depth = depth::kLanternRight;
     sprite = gfx().sprite("sprInGameBackgroundLanternRight");
 }
 void bgInGameLanternRight::draw() {
