@@ -1,18 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "platform/instance.h"
 
 class guiInGameManager;
-class sysInGamePhoneManager;
-class guiInGamePopUpQuest;
 class objInGameSkewer;
-class guiInGameList;
-class guiInGameBox;
-class guiInGameSauceOutline;
 
-// The cutting board on which a new stick is threaded.
+// The cutting board on which a new stick is threaded; at most one skewer lies on it.
 class guiInGameBoard : public platform::Instance {
   public:
     guiInGameBoard();

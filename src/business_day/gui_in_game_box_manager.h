@@ -3,14 +3,10 @@
 #include <array>
 
 #include "platform/instance.h"
+#include "state/game_types.h"
 
 class guiInGameManager;
-class sysInGamePhoneManager;
-class guiInGamePopUpQuest;
-class objInGameSkewer;
-class guiInGameList;
 class guiInGameBox;
-class guiInGameSauceOutline;
 
 // The rack of nine food boxes under the counter, one per food kind.
 class guiInGameBoxManager : public platform::Instance {
@@ -18,6 +14,6 @@ class guiInGameBoxManager : public platform::Instance {
     guiInGameBoxManager();
     void draw() override;
 
-    std::array<platform::Handle<guiInGameBox>, 9> foodBox;
+    std::array<platform::Handle<guiInGameBox>, kFoodKindCount> foodBox;
     platform::Handle<guiInGameManager> parentsManager;
 };

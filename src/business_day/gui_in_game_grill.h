@@ -1,16 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "platform/instance.h"
 
 class guiInGameManager;
-class sysInGamePhoneManager;
-class guiInGamePopUpQuest;
 class objInGameSkewer;
-class guiInGameList;
-class guiInGameBox;
-class guiInGameSauceOutline;
 
 // One of the four grills; it works when its number is below the grill upgrade level.
 class guiInGameGrill : public platform::Instance {
@@ -19,7 +12,12 @@ class guiInGameGrill : public platform::Instance {
     void step() override;
     void draw() override;
 
+    bool unlocked() const;
+
     int grillNumber = 0;
     platform::Handle<objInGameSkewer> targetSkewer;
     platform::Handle<guiInGameManager> parentsManager;
+
+  private:
+    platform::SpriteId unlockedSprite_, lockedSprite_;
 };

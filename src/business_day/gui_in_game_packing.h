@@ -7,16 +7,19 @@
 class guiInGameManager;
 class sysInGamePhoneManager;
 class guiInGamePopUpQuest;
-class objInGameSkewer;
-class guiInGameList;
-class guiInGameBox;
-class guiInGameSauceOutline;
 
-// The packing box: a matching skewer let go over it is packed and sold.
+// The packing box: a matching skewer let go over it is packed and sold. Packing runs in three
+// phases of 20 frames (lid on, box away, new box up); only an idle box takes a sale.
 class guiInGamePacking : public platform::Instance {
   public:
     guiInGamePacking();
+    void step() override;
     void draw() override;
+    void onTouchHeld(double x, double y) override;
+    void onTouchReleased(double x, double y) override;
+
+    // Starts packing a sold skewer.
+    void startPacking(const std::array<int, 4>& soldFood, int soldSauce);
 
     int animStatus = 0;
     std::array<double, 3> animPhase{0, 0, 0};
@@ -27,3 +30,7 @@ class guiInGamePacking : public platform::Instance {
     platform::Handle<guiInGamePopUpQuest> popUpQuest;
     platform::Handle<guiInGameManager> parentsManager;
 };
+
+// The packed skewer: the box's four foods closer together (4 units apart), without cooking
+// tint, always with the given sauce.
+void drawSkewerPacking(const guiInGamePacking& box, double x, double y, int sauce);

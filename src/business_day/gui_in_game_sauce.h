@@ -1,15 +1,10 @@
 #pragma once
 
-#include <array>
-
 #include "platform/instance.h"
 
 class guiInGameManager;
 class sysInGamePhoneManager;
 class guiInGamePopUpQuest;
-class objInGameSkewer;
-class guiInGameList;
-class guiInGameBox;
 class guiInGameSauceOutline;
 
 // One of the four sauce bottles: tap it, then tap a grilled skewer.
@@ -17,6 +12,10 @@ class guiInGameSauce : public platform::Instance {
   public:
     explicit guiInGameSauce(int number);
     void draw() override;
+    void onTouchPressed(double x, double y) override;
+
+    // How far a picked-up bottle is lifted.
+    static constexpr double kLift = 4;
 
     int sauceNumber = 0;
     int isSelected = 0;
@@ -24,4 +23,14 @@ class guiInGameSauce : public platform::Instance {
     platform::Handle<sysInGamePhoneManager> phoneManager;
     platform::Handle<guiInGamePopUpQuest> popUpQuest;
     platform::Handle<guiInGameManager> parentsManager;
+};
+
+// The ink outline of a bottle; it follows the bottle, lifted with it.
+class guiInGameSauceOutline : public platform::Instance {
+  public:
+    guiInGameSauceOutline();
+    void step() override;
+    void draw() override;
+
+    platform::Handle<guiInGameSauce> parentsSauce;
 };

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <array>
-
 #include "platform/instance.h"
 
 class guiInGameManager;
 class sysInGamePhoneManager;
 class guiInGamePopUpQuest;
-class objInGameSkewer;
-class guiInGameList;
-class guiInGameBox;
-class guiInGameSauceOutline;
 
-// The trash can: a skewer let go over it is thrown away.
+// The trash can: it opens under a held finger, and a skewer let go over it is thrown away.
 class guiInGameTrashCan : public platform::Instance {
   public:
     guiInGameTrashCan();
     void draw() override;
+    void onTouchHeld(double x, double y) override;
+    void onTouchReleased(double x, double y) override;
 
     int isOpened = 0;
     platform::Handle<sysInGamePhoneManager> phoneManager;
