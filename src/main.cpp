@@ -2,6 +2,7 @@
 #include <fstream>
 #include <random>
 
+#include "business_day/autoplay_player.h"
 #include "command_line.h"
 #include "game_rooms.h"
 #include "platform/asset_location.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     platform::Storage storage(cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir);
     platform::Runtime rt(host->graphics(), host->audio(), host->device(), storage, seed);
     registerGameRooms(rt);
+    setAutoplayRequested(cl.autoplay);
 
     std::string room = "roomSplash";
     if (!cl.room.empty()) {
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
         platform::FrameInput input = host->collectInput();
         if (host->device().endRequested()) break;
         script.apply(rt.frameNumber(), input);
+        // The built-in player's touches join the real ones, as a second finger would.
+        if (auto* player = rt.find<autoplayPlayer>()) player->appendInput(input);
         const bool last = cl.frames && rt.frameNumber() + 1 == *cl.frames;
         if (!cl.screenshotFile.empty() && (last || !cl.frames)) host->captureNextFrame();
         rt.frame(input);

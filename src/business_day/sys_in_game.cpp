@@ -1,5 +1,6 @@
 #include "business_day/sys_in_game.h"
 
+#include "business_day/autoplay_player.h"
 #include "business_day/bg_in_game_day_night.h"
 #include "business_day/bg_in_game_weather.h"
 #include "business_day/check_business_availiable.h"
@@ -66,6 +67,8 @@ sysInGame::sysInGame() {
     changeBackgroundMusicVolume();
     changeSoundEffectVolume();
     audio().loop("bgmInGame");
+
+    if (autoplayRequested()) rt.create<autoplayPlayer>();
 }
 
 void sysInGame::onKeyPressed(platform::Key key) {
