@@ -14,15 +14,14 @@
 namespace {
 
 // The frames of one business day played by the built-in player, from the opening fade to the
-// report, with every licensed food well stocked and all four grills.
+// report, with every licensed food well stocked and all four grills; the player also answers
+// the day's quest offers.
 std::uint64_t playOneDay(platform::Host& host, platform::Storage& storage, bool drawing) {
     platform::Runtime rt(host.graphics(), host.audio(), host.device(), storage, 1);
     registerGameRooms(rt);
     dataManager& data = ensureDataManager();
     data.upgradeState = {4, 4, 4, 4, 0};
     data.foodSupply = {60, 60, 60, 0, 0, 0, 0, 0, 0};
-    // A sub quest in the second slot keeps quest offers away: nobody here would answer them.
-    data.subQuestNumber = {-1, 0};
     setAutoplayRequested(true);
     rt.startRoom("roomInGame");
     constexpr std::uint64_t kLimit = 20000;

@@ -62,9 +62,11 @@ TEST(AutoplayDayTest, AWholeDaySellsSkewersAndKeepsTheRecordSound) {
     dataManager& data = ensureDataManager();
     data.upgradeState = {4, 0, 2, 4, 0};
     data.position = 0;
-    data.foodSupply = {30, 30, 30, 0, 0, 0, 0, 0, 0};
-    // The second sub-quest slot is taken, so no quest offer waits for an answer.
-    data.subQuestNumber = {-1, 0};
+    data.foodSupply = {30, 30, 30, 30, 0, 0, 0, 0, 0};
+    data.cityEnabled = {1, 1, 1, 1, 0, 0, 0, 0, 0};
+    // Quest persons come while a sub-quest slot is free; the player accepts their offers.
+    data.mainQuestNumber = 3;
+    data.subQuestNumber = {-1, -1};
     const int money = data.currency;
     AutoplayRequest autoplay;
     game.rt->startRoom("roomInGame");
@@ -79,11 +81,15 @@ TEST(AutoplayDayTest, AWholeDaySellsSkewersAndKeepsTheRecordSound) {
     }
     const sysInGameStatisticsManager& stats = *day->childStatisticsManager;
     EXPECT_EQ(day->childPhoneManager->isFinished, 1);
-    // Every order placed is served, nearly all at the best point and quickly.
+    // Nearly every order is served, nearly all at the best point and quickly. The two quest
+    // persons whose offers were accepted count as received orders too; an order can still be
+    // lost when the stock it was chosen from runs out before its turn.
     EXPECT_GE(stats.completedOrderCount, 5);
-    EXPECT_EQ(stats.completedOrderCount, stats.receivedOrderCount);
+    EXPECT_GE(stats.completedOrderCount, (stats.receivedOrderCount - 2) * 3 / 4);
     EXPECT_GE(stats.successfulOrderCount, stats.completedOrderCount * 3 / 4);
     EXPECT_GT(data.reputation[0], 0);
+    EXPECT_GE(data.subQuestNumber[0], 0);
+    EXPECT_GE(data.subQuestNumber[1], 0);
     EXPECT_EQ(data.skewerSelled, stats.completedOrderCount);
     EXPECT_EQ(data.currency - money, stats.dailyProfits);
     EXPECT_GE(stats.dailyProfits, 32 * stats.completedOrderCount);

@@ -204,6 +204,14 @@ void autoplayPlayer::plan(guiInGameManager& gui) {
         if (const guiInGameBox* first = box(order->food[0])) tap(centre(*first));
 }
 
+// A quest offer is read for a moment and accepted with its long button, which lies along the
+// bottom of the offer's panel, 72 units above the bottom of the room.
+void autoplayPlayer::answerQuestOffer() {
+    constexpr int kReadingFrames = 30;
+    for (int i = 0; i < kReadingFrames; ++i) queued_.push_back({});
+    tap({4 + 40, runtime().roomHeight() - 72 - 8});
+}
+
 platform::FrameInput autoplayPlayer::nextInput() {
     platform::FrameInput input;
     if (queued_.empty()) {
@@ -211,11 +219,13 @@ platform::FrameInput autoplayPlayer::nextInput() {
         guiInGameManager* gui = controller ? controller->childGUIManager.get() : nullptr;
         if (!gui || firstDayLessonRunning()) return input;
         const sysInGamePhoneManager* phone = controller->childPhoneManager.get();
+        if (phone && (phone->enabled == 1 || phone->isFinished == 1)) return input;
         const guiInGamePopUpQuest* popUp = controller->childPopUpQuest.get();
-        if ((phone && (phone->enabled == 1 || phone->isFinished == 1)) ||
-            (popUp && popUp->enabled == 1))
-            return input;
-        plan(*gui);
+        if (popUp && popUp->enabled == 1) {
+            answerQuestOffer();
+        } else {
+            plan(*gui);
+        }
         if (queued_.empty()) return input;
         for (int i = 0; i < thinkFrames; ++i) queued_.push_back({});
     }

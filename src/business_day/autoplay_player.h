@@ -14,7 +14,8 @@ class objInGameSkewer;
 // the order cards and the counter and answers with the touches a person would make: taps on
 // the boxes, a drag to a free grill, a tap on a bottle and then on the skewer, and a drag to
 // the packing box once the gauge is at its best point. A stick nobody wants goes to the trash
-// can. It never touches the objects' fields; its touches go through the runtime like real input.
+// can, and a quest offer is accepted. It never touches the objects' fields; its touches go through
+// the runtime like real input.
 class autoplayPlayer : public platform::Instance {
   public:
     autoplayPlayer();
@@ -36,6 +37,7 @@ class autoplayPlayer : public platform::Instance {
     using Touches = std::vector<platform::TouchEvent>;
 
     void plan(guiInGameManager& gui);
+    void answerQuestOffer();
     void tap(Point at);
     void drag(Point from, Point to);
     static Point centre(const platform::Instance& object);
