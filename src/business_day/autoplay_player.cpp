@@ -118,8 +118,8 @@ void autoplayPlayer::plan(guiInGameManager& gui) {
 
     std::vector<Order> orders = readOrders(*list);
     std::vector<bool> claimed(orders.size(), false);
-    // Each skewer on a grill keeps an order for itself: one with its sauce if there is one,
-    // otherwise the oldest with its foods.
+    // Each skewer keeps one order for itself: among those that fit it, one with the sauce it
+    // already has if there is one, otherwise the oldest. Grilled skewers choose first.
     auto claim = [&](auto&& fits, int preferredSauce) -> std::optional<Order> {
         std::optional<std::size_t> chosen;
         for (std::size_t i = 0; i < orders.size(); ++i) {
