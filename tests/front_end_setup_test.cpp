@@ -22,9 +22,12 @@ TEST(SplashTest, FadesInHoldsFadesOutThenLeavesAfter91Frames) {
         ASSERT_NE(splash, nullptr);
         EXPECT_EQ(splash->alphaState, e.state) << "after " << e.frames << " frames";
     }
+    EXPECT_EQ(findDataManager(), nullptr);
     game.run(1, true);
     EXPECT_NE(game.rt->roomName(), "roomSplash");
     EXPECT_EQ(game.rt->find<splashScreen>(), nullptr);
+    // Until the title screen exists, the first room finds the record made as the title makes it.
+    EXPECT_NE(findDataManager(), nullptr);
 }
 
 TEST(SplashTest, TouchesAndKeysDoNotShortenIt) {

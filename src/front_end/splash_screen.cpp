@@ -6,6 +6,7 @@
 #include "front_end/screen_setup.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "state/data_manager.h"
 
 splashScreen::splashScreen() {
     setScreenResolutionSplash();
@@ -23,9 +24,14 @@ void splashScreen::step() {
         case 2:
             if (--alphaDown <= 0) alphaState = 3;
             break;
-        default:
-            runtime().gotoRoom(firstRoomAfterSplash());
+        default: {
+            const std::string next = firstRoomAfterSplash();
+            // The title screen makes the game-state record; any other first room needs it made
+            // here, with both files loaded, just as the title would.
+            if (next != kRoomIntro) ensureDataManager();
+            runtime().gotoRoom(next);
             break;
+        }
     }
 }
 
