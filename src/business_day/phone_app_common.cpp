@@ -19,6 +19,17 @@ void drawPhoneCityNameAndGauge(const PhoneScreenView& v, double x, double y) {
 
 void drawPhoneFigure(const PhoneScreenView& v, double x, double y, const std::string& text,
                      platform::Color color) {
-    v.g.drawText(platform::Font::Tiny, x, y, text,
-                 {.halign = platform::HAlign::Right, .color = color});
+    v.g.drawText(
+        platform::Font::Tiny, x, y, text,
+        {.halign = platform::HAlign::Right, .valign = platform::VAlign::Middle, .color = color});
+}
+
+void drawPhoneTinyFitting(const PhoneScreenView& v, double x, double y, const std::string& text,
+                          double maxWidth, platform::TextStyle style) {
+    const double width = v.g.textWidth(platform::Font::Tiny, text);
+    style.scale = width > maxWidth ? maxWidth / width : 1;
+    // Shrunk text keeps the middle of its line, so it stays on the same row.
+    style.valign = platform::VAlign::Middle;
+    v.g.drawText(platform::Font::Tiny, x, y + v.g.lineHeight(platform::Font::Tiny) / 2, text,
+                 style);
 }

@@ -59,8 +59,11 @@ void drawPhoneExitApp(const PhoneScreenView& v) {
     const double sx = v.sx, sy = v.sy;
     v.g.drawSprite(v.sprites.screen, 1, sx, sy, {.alpha = v.veil});
     v.g.drawSprite(v.sprites.appPanel, kPhoneExit, sx, sy);
-    const platform::TextStyle line{.halign = platform::HAlign::Center, .color = platform::kBlack};
-    v.g.drawText(platform::Font::General, sx, sy - 14, question(v.data, "Exit10"), line);
+    // The question's two lines share the dialog's space between its red band and the buttons.
+    const platform::TextStyle line{.halign = platform::HAlign::Center,
+                                   .valign = platform::VAlign::Middle,
+                                   .color = platform::kBlack};
+    v.g.drawText(platform::Font::General, sx, sy - 13, question(v.data, "Exit10"), line);
     v.g.drawText(platform::Font::General, sx, sy, question(v.data, "Exit11"), line);
     v.g.drawSprite(v.sprites.exitButton, v.manager.exitButtonTouched[0] == 1 ? 1 : 0,
                    sx + kExitYes.left, sy + kExitYes.top);

@@ -2,40 +2,42 @@
 #include <string>
 
 #include "business_day/phone_apps.h"
+#include "business_day/sys_in_game_phone_manager.h"
 #include "platform/graphics.h"
 #include "state/data_manager.h"
 
 namespace {
 
-constexpr double kColumnStep = 28;
-constexpr double kRowStep = 30;
-constexpr double kIconTop = -34;
-constexpr double kCountBelowIcon = 12;
-
-// White with a one-unit black outline, so the figure reads over any food picture.
-void drawOutlined(const PhoneScreenView& v, double x, double y, const std::string& text,
-                  platform::HAlign align) {
-    constexpr double kOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    for (const auto& o : kOffsets)
-        v.g.drawText(platform::Font::Tiny, x + o[0], y + o[1], text,
-                     {.halign = align, .color = platform::kBlack});
-    v.g.drawText(platform::Font::Tiny, x, y, text, {.halign = align});
-}
+// The grid's cells are 30 wide and 33 high; the food's picture fills the upper part of a cell and
+// the count sits on the light strip along its bottom.
+constexpr double kCellLeft = -47;
+constexpr double kCellTop = -40;
+constexpr double kColumnStep = 32;
+constexpr double kRowStep = 35;
+constexpr double kCellMiddle = 15;
+constexpr double kPictureMiddle = 11;
+constexpr double kCountMiddle = 26.5;
+// The weight limit, right-aligned in the row above the grid, after the weight pictogram.
+constexpr PhoneOffset kWeight{15, -49};
 
 }  // namespace
 
 void drawPhoneInventoryApp(const PhoneScreenView& v) {
     const double sx = v.sx, sy = v.sy;
-    v.g.drawSprite(v.sprites.appPanel, 1, sx, sy);
+    const platform::TextStyle count{.halign = platform::HAlign::Center,
+                                    .valign = platform::VAlign::Middle,
+                                    .color = platform::kBlack};
+    v.g.drawSprite(v.sprites.appPanel, kPhoneInventory, sx, sy);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
             const int kind = row * 3 + column;
-            const double x = sx + kColumnStep * (column - 1);
-            const double y = sy + kIconTop + kRowStep * row;
-            v.g.drawSprite(v.sprites.foodIcon, kind, x, y);
-            drawOutlined(v, x, y + kCountBelowIcon, std::to_string(v.data.foodSupply[kind]),
-                         platform::HAlign::Center);
+            const double x = sx + kCellLeft + kColumnStep * column + kCellMiddle;
+            const double top = sy + kCellTop + kRowStep * row;
+            v.g.drawSprite(v.sprites.foodIcon, kind, x, top + kPictureMiddle);
+            v.g.drawText(platform::Font::Tiny, x, top + kCountMiddle,
+                         std::to_string(v.data.foodSupply[kind]), count);
         }
     // Placed with the rest of the screen, so it slides and follows the room's height too.
-    drawOutlined(v, sx + 15, sy - 54, std::to_string(v.data.maxWeight), platform::HAlign::Right);
+    drawPhoneFigure(v, sx + kWeight.x, sy + kWeight.y, std::to_string(v.data.maxWeight),
+                    platform::kBlack);
 }

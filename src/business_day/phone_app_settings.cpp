@@ -141,7 +141,7 @@ void drawPhoneSettingsApp(const PhoneScreenView& v) {
     for (const LanguageChoice& choice : kLanguages) {
         // The settings are shown only with the screen at rest, where sx, sy is the resting centre.
         const double x = sx + choice.iconDx, y = sy + kLanguageIconTop;
-        v.g.drawSprite(s.languageOutline, choice.language == selected ? 1 : 0, x, y);
+        if (choice.language == selected) v.g.drawSprite(s.languageOutline, 0, x, y);
         v.g.drawSprite(s.language, choice.language, x, y);
     }
 }

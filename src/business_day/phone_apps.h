@@ -4,14 +4,16 @@
 
 #include "business_day/phone_sprites.h"
 #include "platform/geometry.h"
-
-namespace platform {
-class Graphics;
-}
+#include "platform/graphics.h"
 class dataManager;
 class sysInGame;
 class sysInGamePhoneManager;
 class sysInGameStatisticsManager;
+
+// A place on the phone screen, measured from its centre.
+struct PhoneOffset {
+    double x, y;
+};
 
 // Everything an app needs to draw itself on the phone screen.
 struct PhoneScreenView {
@@ -50,9 +52,12 @@ void releasePhoneExitApp(sysInGamePhoneManager& m);
 void pressPhoneSettingsApp(sysInGamePhoneManager& m, const PhoneTouch& t);
 void releasePhoneSettingsApp(sysInGamePhoneManager& m, const PhoneTouch& t);
 
-// Shared pieces of the apps: the current city (0 to 8), its name over its reputation gauge,
-// and a figure right-aligned at (x, y).
+// Shared pieces of the apps: the current city (0 to 8); its name with its top left at (x, y) over
+// its reputation gauge, 13 below; a figure right-aligned at x and centred on y; and tiny text with
+// its top left at (x, y), made smaller where it would run past maxWidth.
 int phoneCity(const dataManager& data);
 void drawPhoneCityNameAndGauge(const PhoneScreenView& v, double x, double y);
 void drawPhoneFigure(const PhoneScreenView& v, double x, double y, const std::string& text,
                      platform::Color color);
+void drawPhoneTinyFitting(const PhoneScreenView& v, double x, double y, const std::string& text,
+                          double maxWidth, platform::TextStyle style);

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Room left for the city's name before the weather icon's picture, and for the reputation after it.
+constexpr double kNameWidth = 47;
+constexpr double kReputationWidth = 19;
+
 platform::Rect appIconRect(const PhoneTouch& t, int row, int column) {
     using namespace phone_layout;
     return platform::Rect::fromSize(t.sx + kAppIconsLeft + kAppIconWidth * column,
@@ -46,10 +50,12 @@ void drawPhoneHomeScreen(const PhoneScreenView& v) {
     const platform::TextStyle black{.color = platform::kBlack};
     platform::TextStyle right = black;
     right.halign = platform::HAlign::Right;
-    v.g.drawText(platform::Font::Tiny, sx + 42, sy - 32,
-                 std::to_string(std::lround(d.reputation[city])) + "%", right);
-    v.g.drawText(platform::Font::Tiny, sx - 37, sy - 32, std::string(getDestinationNameLarge(city)),
-                 black);
+    // The city's row is shared by the name, the weather icon and the reputation; the longer names
+    // and "100%" are made a little smaller rather than run into the icon.
+    drawPhoneTinyFitting(v, sx + 42, sy - 32, std::to_string(std::lround(d.reputation[city])) + "%",
+                         kReputationWidth, right);
+    drawPhoneTinyFitting(v, sx - 37, sy - 32, std::string(getDestinationNameLarge(city)),
+                         kNameWidth, black);
     v.g.drawText(platform::Font::Tiny, sx - 43, sy - 43,
                  std::string(getMonthStringFullLarge(d.month)) + "." + std::to_string(d.year),
                  black);
