@@ -12,31 +12,14 @@ import math
 import os
 import re
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-SPRITES = os.path.join(ROOT, "assets", "sprites")
+from art_palette import (  # noqa: E402  shared by every generator
+    ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA, SUN, PLUM, PINK, CREAM, GREY, WHITE, NIGHT,
+)
 
-# Base palette shared with the rest of the game.
-INK = "#2b2230"
-PAPER = "#fff6e3"
-WOOD = "#a0643c"
-WOOD_DARK = "#6b3e26"
-STEEL = "#8a94a6"
-EMBER = "#ff7a2e"
-GRILL_RED = "#d8432f"
-LEAF = "#5fa84a"
-SKY = "#8ed1f0"
-SEA = "#3b7dd8"
-SUN = "#ffcb3d"
-PLUM = "#7a4b8c"
-PINK = "#f59ab0"
-CREAM = "#f3e2b3"
-GREY = "#808080"
-NIGHT = "#003366"
 
 # A few extra tones, used sparingly.
 PENGUIN = "#34405e"
 PENGUIN_DARK = "#222a40"
-WHITE = "#ffffff"
 BLUSH = "#f7a3a8"
 PANEL = "#3d3147"
 PANEL_DARK = "#241c2b"
