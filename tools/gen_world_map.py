@@ -12,8 +12,10 @@ import math
 import os
 import random
 
-from art_palette import (  # noqa: E402  shared by every generator
-    ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA, SUN, PLUM, PINK, CREAM, GREY, WHITE, NIGHT,
+# The folders and the base palette, shared by every generator.
+from art_palette import (
+    ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA,
+    SUN, PLUM, PINK, CREAM, GREY, WHITE, NIGHT,
 )
 
 
