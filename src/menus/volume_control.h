@@ -1,5 +1,15 @@
 #pragma once
 
-// Apply the stored volume steps (0 to 5) as playback gains of step / 5.
+// The two volume settings the player chooses, each a whole step from 0 (silent) to kVolumeSteps
+// (full), played at a gain of step / kVolumeSteps.
+inline constexpr int kVolumeSteps = 5;
+
+enum class VolumeSetting { Music, Sound };
+
+// Apply the stored steps as the playback gains of the music and the sound effects.
 void changeBackgroundMusicVolume();
 void changeSoundEffectVolume();
+
+// Moves one setting by `change` steps, kept within 0 and kVolumeSteps, and applies its gains at
+// once. Returns the new step; at a limit the step stays where it is.
+int stepVolumeSetting(VolumeSetting setting, int change);
