@@ -2594,13 +2594,19 @@ def draw_save_panel(svg, i):
     paper_panel(svg, 0, 0, 96, 52)
     svg.path("M1 5A4 4 0 0 1 5 1H91A4 4 0 0 1 95 5V6H1Z", fill=SEA)
     icon_floppy(svg, 9, 16, 0.55)
-    check_mark(svg, 87, 16, 0.8, LEAF, INK, 1.5)
+    if i == 0:
+        check_mark(svg, 87, 16, 0.8, LEAF, INK, 1.5)
+    else:
+        # a failed save must not look like a saved one
+        cross_mark(svg, 87, 16, 0.75, GRILL_RED, INK, 1.5)
 
 
-sprite("sprMainPopUpSave", "menus", 1, 96, 52, (48, 22),
-       ["a paper panel with a blue top edge, a little floppy disk at the top left and a green tick at the "
-        "top right; the message goes in the middle"],
-       "drawn at (c, m); spans c-48..c+48, m-22..m+30")(draw_save_panel)
+sprite("sprMainPopUpSave", "menus", 2, 96, 52, (48, 22),
+       ["saved: a paper panel with a blue top edge, a little floppy disk at the top left and a green tick "
+        "at the top right; the message goes in the middle",
+        "not saved: the same panel with a red cross instead of the tick"],
+       "drawn at (c, m); spans c-48..c+48, m-22..m+30; frame 1 when the save could not be written")(
+    draw_save_panel)
 
 sprite("sprMainPopUpSaveBtn", "menus", 2, 84, 16, (42, 0),
        ["OK: green with a white tick", "pressed"],

@@ -8,16 +8,15 @@
 namespace {
 
 // A failed save must never read as a saved one: the player would trust a file that is not
-// there and lose the game on leaving.
-constexpr std::string_view kSaveFailedEnglish = "Save failed!";
-constexpr std::string_view kSaveFailedKorean = "저장 실패!";
+// there and lose the game on leaving. So its message is red and its panel shows no tick.
 constexpr platform::Color kFailureRed{216, 67, 47};
+constexpr int kSavedFrame = 0;
+constexpr int kFailedFrame = 1;
 
 }  // namespace
 
 std::string_view getSaveMessage(int language, int saveSucceeded) {
-    if (saveSucceeded == 1) return getSystemMessage(language, "SAVED");
-    return language == kLanguageKorean ? kSaveFailedKorean : kSaveFailedEnglish;
+    return getSystemMessage(language, saveSucceeded == 1 ? "SAVED" : "SAVEFAILED");
 }
 
 guiMainPopUpSave::guiMainPopUpSave() {
@@ -41,7 +40,7 @@ void guiMainPopUpSave::drawWhileOpen() {
     const dataManager* data = findDataManager();
     const MapPoint c = centre();
     auto& g = gfx();
-    g.drawSprite(panel_, 0, c.x, c.y);
+    g.drawSprite(panel_, saveSucceeded == 1 ? kSavedFrame : kFailedFrame, c.x, c.y);
     g.drawSprite(button_, btnState, c.x, c.y + 10);
     g.drawText(platform::Font::General, c.x, c.y - 7,
                getSaveMessage(data ? data->language : kLanguageEnglish, saveSucceeded),

@@ -11,8 +11,9 @@ struct SystemMessage {
     Bilingual text;
 };
 
-constexpr std::array<SystemMessage, 7> kSystemMessages = {{
+constexpr std::array<SystemMessage, 8> kSystemMessages = {{
     {"SAVED", {"Game Saved.", "게임 저장 완료."}},
+    {"SAVEFAILED", {"Save failed!", "저장 실패!"}},
     {"Exit00", {"Are you sure", "게임을 종료"}},
     {"Exit01", {"want to exit?", "하시겠습니까?"}},
     {"Exit10", {"Are you sure want to", "게임을 저장 하지 않고"}},
