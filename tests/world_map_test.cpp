@@ -272,9 +272,8 @@ TEST(MainScreen, PanelsNotBuiltYetRefuseAndTheMapStaysLive) {
     ms.data.subQuestNumber = {4, -1};
     ms.open();
     const MainLayout l = getMainLayout(ms.system().bannerHeight);
-    for (MainControl control :
-         {MainControl::IDCard, MainControl::Inventory, MainControl::Journal, MainControl::Setting,
-          MainControl::QuestMain, MainControl::QuestSub0}) {
+    for (MainControl control : {MainControl::IDCard, MainControl::Inventory, MainControl::Journal,
+                                MainControl::QuestMain, MainControl::QuestSub0}) {
         const platform::Rect r = getMainControlRect(control, l);
         ms.audio().clearHistory();
         ms.game.tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -361,15 +360,6 @@ TEST(MainScreen, BackKeyClosesTheTopPanelFirst) {
         EXPECT_EQ(s.popUpState, c.popUpAfter);
         EXPECT_EQ(ms.audio().history(), std::vector<std::string>{"sfxTab"});
     }
-}
-
-TEST(MainScreen, BackKeyWithNothingOpenRefusesWhileTheExitPanelIsNotBuilt) {
-    MainScreenGame ms;
-    ms.open();
-    ms.backKey();
-    EXPECT_EQ(ms.system().childPopUpExit->enabled, 0);
-    EXPECT_EQ(ms.system().popUpState, 0);
-    EXPECT_EQ(ms.audio().history(), std::vector<std::string>{"sfxDisabled"});
 }
 
 TEST(MainScreen, MoneyIsCountedOverTwentyFrames) {
