@@ -97,9 +97,9 @@ TEST_F(DestinationPanelTest, LockedCityLeadsToTheLicenceNeverOnTheRoad) {
     EXPECT_EQ(ms.truck().isMoving, 0);
     EXPECT_EQ(ms.data.position, 0);
     EXPECT_EQ(ms.system().childPopUpUnlock->cityNumber, 4);
-    // The licence panel is not built yet: refused, and the destination panel stays.
-    EXPECT_EQ(ms.system().childPopUpUnlock->enabled, 0);
-    EXPECT_EQ(ms.audio().history(), std::vector<std::string>{"sfxDisabled"});
+    // The licence panel opens over the card, which stays.
+    EXPECT_EQ(ms.system().childPopUpUnlock->enabled, 1);
+    EXPECT_EQ(ms.audio().history(), std::vector<std::string>{"sfxTab"});
     EXPECT_EQ(panel().enabled, 1);
     EXPECT_EQ(ms.system().popUpState, 1);
 }
