@@ -82,10 +82,10 @@ TEST_F(DestinationPanelTest, ShopButtonReactsOnlyInTheTrucksCity) {
     tapCloseButton();
     ms.tapCity(1);
     ms.audio().clearHistory();
-    // The store is not built yet: the button refuses and the store stays closed.
+    // In the truck's own city the store opens over the panel.
     tapShopButton();
-    EXPECT_EQ(ms.audio().history(), std::vector<std::string>{"sfxDisabled"});
-    EXPECT_EQ(ms.system().childPopUpStore->enabled, 0);
+    EXPECT_EQ(ms.audio().history(), std::vector<std::string>{"sfxTab"});
+    EXPECT_EQ(ms.system().childPopUpStore->enabled, 1);
     EXPECT_EQ(panel().enabled, 1);
 }
 
