@@ -5,6 +5,7 @@
 #include "menus/gui_main_pop_up_upgrade_list.h"
 #include "menus/reputation_gauge.h"
 #include "menus/reputation_gem.h"
+#include "menus/upgrade_rules.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
 #include "state/data_manager.h"
@@ -84,11 +85,6 @@ void drawAchievementLines(platform::Graphics& g, double x, double y, int achieve
                {.halign = platform::HAlign::Right, .color = kAchievementGrey});
 }
 
-// One cell per level the slot has reached.
-void drawLevelCells(platform::Graphics& g, platform::SpriteId cell, int level, double x, double y) {
-    for (int i = 0; i < level; ++i) g.drawSprite(cell, i + 1, x + i * g.spriteWidth(cell), y);
-}
-
 // The entries of a list from its scroll place on, as many as it shows.
 std::vector<int> shownFrom(int first, int shown, int count) {
     std::vector<int> out;
@@ -134,7 +130,6 @@ guiMainPopUpJournal::guiMainPopUpJournal() {
     partIcon_ = g.sprite("sprMainPopUpUpgradeIconUpgrade");
     buttonMedium_ = g.sprite("sprMainPopUpUpgradeBtnMedium");
     buttonSmall_ = g.sprite("sprMainPopUpUpgradeBtnSmall");
-    levelCell_ = g.sprite("sprMainPopUpUpgradeGauge");
     cityMarker_ = g.sprite("sprMainPopUpReputationIconMapMarker");
     cityName_ = g.sprite("sprMainPopUpReputationStringDestination");
     gaugeBase_ = g.sprite("sprMainPopUpReputationGaugeBase");
@@ -308,7 +303,7 @@ void guiMainPopUpJournal::drawUpgrades(MapPoint c) {
     g.drawSprite(vehicleIcon_, vehicle, c.x - 38, c.y - 27);
     for (const PartPlace& p : kPartPlaces) {
         g.drawSprite(partIcon_, p.slot - 1, c.x + p.iconX, c.y + p.iconY);
-        drawLevelCells(g, levelCell_, data->upgradeState[p.slot], c.x + p.cellsX, c.y + p.cellsY);
+        drawUpgradeGauge(p.slot, c.x + p.cellsX, c.y + p.cellsY);
     }
     for (const UpgradeButton& b : kUpgradeButtons)
         g.drawSprite(b.medium ? buttonMedium_ : buttonSmall_, btnUpgradeState[b.slot], c.x + b.left,

@@ -53,7 +53,6 @@ class guiMainPopUpJournal : public guiMainPopUp {
     platform::SpriteId journal_, closeButton_, tabPage_, tabButtons_, arrows_;
     platform::SpriteId achievementKnob_, reputationKnob_, trophySmall_, trophyMedium_;
     platform::SpriteId vehicleLevel_, vehicleIcon_, partIcon_, buttonMedium_, buttonSmall_;
-    platform::SpriteId levelCell_;
     platform::SpriteId cityMarker_, cityName_, gaugeBase_;
 };
 
