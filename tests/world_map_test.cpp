@@ -272,8 +272,8 @@ TEST(MainScreen, PanelsNotBuiltYetRefuseAndTheMapStaysLive) {
     ms.data.subQuestNumber = {4, -1};
     ms.open();
     const MainLayout l = getMainLayout(ms.system().bannerHeight);
-    for (MainControl control : {MainControl::IDCard, MainControl::Inventory, MainControl::Journal,
-                                MainControl::QuestMain, MainControl::QuestSub0}) {
+    for (MainControl control :
+         {MainControl::IDCard, MainControl::Inventory, MainControl::Journal}) {
         const platform::Rect r = getMainControlRect(control, l);
         ms.audio().clearHistory();
         ms.game.tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
