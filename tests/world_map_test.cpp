@@ -267,24 +267,21 @@ TEST(MainScreen, OpensFromBlackWithItsMusicAndEveryPanelClosed) {
     EXPECT_EQ(s.childGUI->alphaBlackSwitch, 0);
 }
 
-TEST(MainScreen, PanelsNotBuiltYetRefuseAndTheMapStaysLive) {
+TEST(MainScreen, EveryPanelIsFinishedAndAnEmptyQuestSlotTakesNoPress) {
     MainScreenGame ms;
     ms.data.subQuestNumber = {4, -1};
     ms.open();
-    const MainLayout l = getMainLayout(ms.system().bannerHeight);
-    for (MainControl control : {MainControl::QuestMain, MainControl::QuestSub0}) {
-        const platform::Rect r = getMainControlRect(control, l);
-        ms.audio().clearHistory();
-        ms.game.tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        EXPECT_EQ(ms.audio().history(), std::vector<std::string>{"sfxDisabled"});
-        EXPECT_EQ(ms.system().popUpState, 0);
+    // No control leads to a panel that would only refuse.
+    for (guiMainPopUp* panel : ms.system().panels()) {
+        EXPECT_TRUE(panel->isBuilt());
+        EXPECT_EQ(panel->enabled, 0);
     }
-    for (guiMainPopUp* panel : ms.system().panels()) EXPECT_EQ(panel->enabled, 0);
-    // An empty sub-quest slot takes no press at all.
+    const MainLayout l = getMainLayout(ms.system().bannerHeight);
     const platform::Rect empty = getMainControlRect(MainControl::QuestSub1, l);
     ms.audio().clearHistory();
     ms.game.tap(empty.left + 1, empty.top + 1);
     EXPECT_TRUE(ms.audio().history().empty());
+    EXPECT_EQ(ms.system().popUpState, 0);
 }
 
 TEST(MainScreen, PressOnTheMapWhileAPanelIsOpenSetsNoFlag) {

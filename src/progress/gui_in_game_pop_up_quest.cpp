@@ -5,23 +5,9 @@
 #include "business_day/obj_in_game_person.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
-#include "progress/quest_targets.h"
+#include "progress/quest_panel_layout.h"
 #include "state/data_manager.h"
 #include "text/gui_in_game_dialogue_quest.h"
-#include "text/quest_texts.h"
-#include "text/text_markers.h"
-
-namespace {
-
-constexpr double kX0 = 4;
-constexpr platform::Color kGrey{128, 128, 128};
-constexpr platform::Color kOrange{255, 160, 64};
-
-double panelBottom() {
-    return platform::Runtime::current().roomHeight() - 72;
-}
-
-}  // namespace
 
 guiInGamePopUpQuest::guiInGamePopUpQuest()
     : panel_(gfx().sprite("sprInGamePopUpQuest")),
@@ -34,30 +20,21 @@ guiInGamePopUpQuest::guiInGamePopUpQuest()
 
 void guiInGamePopUpQuest::draw() {
     if (enabled != 1) return;
-    const double w = runtime().roomWidth(), h = runtime().roomHeight(), y0 = panelBottom();
+    const double w = runtime().roomWidth(), h = runtime().roomHeight();
+    const double x0 = kQuestPanelX0, y0 = getQuestPanelBottom();
     gfx().fillRect(platform::Rect{0, 0, w, h}, platform::kBlack, 0.25);
-    gfx().drawSprite(panel_, 0, kX0, y0);
-    gfx().drawSprite(longButton_, 2 + isPressedLong, kX0, y0 - 16);
-    gfx().drawSprite(shortButton_, 2 + isPressedShort, kX0 + 80, y0 - 16);
+    gfx().drawSprite(panel_, 0, x0, y0);
+    gfx().drawSprite(longButton_, 2 + isPressedLong, x0, y0 - 16);
+    gfx().drawSprite(shortButton_, 2 + isPressedShort, x0 + 80, y0 - 16);
     const dataManager* data = findDataManager();
-    const int language = data ? data->language : 0;
-    const std::string text = getPopUpStringQuest(language, questType, questNumber,
-                                                 getTargetValueQuest(questType, questNumber));
-    const TextLines lines = splitTextLines(text, kQuestLineMarker);
-    gfx().drawText(platform::Font::General, kX0 + 2, y0 - 52, lines.upper, {.color = kGrey});
-    gfx().drawText(platform::Font::General, kX0 + 93, y0 - 39, lines.lower,
-                   {.halign = platform::HAlign::Right, .color = kGrey});
-    gfx().drawText(platform::Font::General, kX0 + 78, y0 - 27,
-                   "+" + std::to_string(getRewardCurrency()),
-                   {.halign = platform::HAlign::Right, .color = kOrange});
+    drawQuestPanelWords(data ? data->language : 0, questType, questNumber);
 }
 
 void guiInGamePopUpQuest::onTouchPressed(double x, double y) {
     if (enabled != 1) return;
-    const double y0 = panelBottom();
-    if (!(y > y0 - 16 && y < y0)) return;
-    if (x > kX0 && x < kX0 + 80) isPressedLong = 1;
-    if (x > kX0 + 80 && x < kX0 + 96) isPressedShort = 1;
+    const QuestPanelButton button = getQuestPanelButtonAt(x, y);
+    if (button == QuestPanelButton::Long) isPressedLong = 1;
+    if (button == QuestPanelButton::Short) isPressedShort = 1;
 }
 
 void guiInGamePopUpQuest::onTouchReleased(double, double) {

@@ -20,6 +20,9 @@ class dataManager : public platform::Instance {
 
     void step() override;
     void onKeyPressed(platform::Key key) override;
+    // Closes the gap that the oldest banner leaves at the top of the stack; once per frame, and
+    // when a banner is raised before the frame's update has run.
+    void compactAlarmStack();
 
     std::string stringName;
     std::string gender;
@@ -53,9 +56,6 @@ class dataManager : public platform::Instance {
 
     // Whether the development keys act; a release build leaves them off unless asked.
     bool devKeysEnabled = false;
-
-  private:
-    void compactAlarmStack();
 };
 
 // The record, found by kind; null before the title screen has made it.
