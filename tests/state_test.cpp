@@ -195,6 +195,12 @@ TEST_F(StateTest, DamagedValuesLoadInsideTheGameRanges) {
     EXPECT_EQ(d.dateGetRewards, 1439);
     // The second slot only ever holds a quest when the first does.
     EXPECT_EQ(d.subQuestNumber, (std::array<int, 2>{17, -1}));
+    // year, month, day, position, currency, two upgrades, the sub quest's number and its slot,
+    // reputation, weather, gender and the rewarded-video time.
+    EXPECT_EQ(savedValuesRepaired(), 13);
+    ASSERT_TRUE(saveDataManagerIni());
+    ASSERT_EQ(loadDataManagerIni(), 0);
+    EXPECT_EQ(savedValuesRepaired(), 0);
 }
 
 TEST_F(StateTest, AFailedSaveLeavesThePreviousFileWhole) {
@@ -209,6 +215,16 @@ TEST_F(StateTest, AFailedSaveLeavesThePreviousFileWhole) {
     EXPECT_FALSE(game.storage->exists(std::string(kSaveFileName) + ".tmp"));
     d.initializeDataManager();
     EXPECT_EQ(d.currency, 111);
+}
+
+TEST(DamagedSaveTest, ThePlayerIsToldWhenValuesWereRepaired) {
+    for (const bool damaged : {false, true}) {
+        HeadlessGame game;
+        game.storage->writeAtomic(kSaveFileName,
+                                  damaged ? "[Date]\nmonth = 40\n" : "[Date]\nmonth = 4\n");
+        ensureDataManager();
+        EXPECT_EQ(game.device().messages.size(), damaged ? 1u : 0u);
+    }
 }
 
 TEST(SettingsFirstRunTest, CreatesTheFileWithTheDeviceLanguage) {

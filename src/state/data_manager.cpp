@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "progress/main_quest_checks.h"
 #include "state/save_files.h"
+#include "text/system_messages.h"
 #include "world_map/weather.h"
 
 dataManager::dataManager() {
@@ -107,8 +108,13 @@ dataManager* findDataManager() {
 
 dataManager& ensureDataManager() {
     if (dataManager* existing = findDataManager()) return *existing;
-    auto& data = platform::Runtime::current().create<dataManager>();
+    auto& rt = platform::Runtime::current();
+    auto& data = rt.create<dataManager>();
     loadDataManagerIni();
     loadSettingManagerIni();
+    // A damaged or hand-edited save still loads, with safe values; the player hears of it.
+    if (savedValuesRepaired() > 0)
+        rt.device().messageBox("Skewer Road",
+                               std::string(getSystemMessage(data.language, "SAVEREPAIRED")));
     return data;
 }

@@ -110,21 +110,29 @@ std::optional<double> parseNumber(const char* text) {
     return value;
 }
 
-void applyLayout(const std::vector<SaveKey>& layout, const std::string& text) {
+// Reads every key of the layout; answers how many present values had to be repaired (no
+// number, or outside the game's range). A missing key simply takes its default.
+int applyLayout(const std::vector<SaveKey>& layout, const std::string& text) {
     CSimpleIniA ini;
     ini.LoadData(text.data(), text.size());
+    int repaired = 0;
     for (const SaveKey& k : layout) {
         const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
         if (auto* s = std::get_if<std::string*>(&k.field)) {
             **s = raw ? unquoteText(raw) : k.defaultText;
             continue;
         }
-        const double value =
-            std::clamp(parseNumber(raw).value_or(k.defaultValue), k.minValue, k.maxValue);
-        if (auto* i = std::get_if<int*>(&k.field)) **i = static_cast<int>(std::lround(value));
+        const std::optional<double> stored = parseNumber(raw);
+        double value = std::clamp(stored.value_or(k.defaultValue), k.minValue, k.maxValue);
+        if (std::holds_alternative<int*>(k.field)) value = std::round(value);
+        if (raw && (!stored || *stored != value)) ++repaired;
+        if (auto* i = std::get_if<int*>(&k.field)) **i = static_cast<int>(value);
         if (auto* d = std::get_if<double*>(&k.field)) **d = value;
     }
+    return repaired;
 }
+
+int gLastRepairs = 0;
 
 platform::Storage& storage() {
     return platform::Runtime::current().storage();
@@ -141,15 +149,23 @@ std::string settingsFileText() {
 
 void applySaveText(const std::string& text) {
     dataManager& d = ensureDataManager();
-    applyLayout(saveLayout(d), text);
-    if (d.gender != "MALE" && d.gender != "FEMALE") d.gender = "MALE";
+    gLastRepairs = applyLayout(saveLayout(d), text);
+    if (d.gender != "MALE" && d.gender != "FEMALE") {
+        d.gender = "MALE";
+        ++gLastRepairs;
+    }
     // The second sub-quest slot is only ever filled after the first.
     if (d.subQuestNumber[0] < 0 && d.subQuestNumber[1] >= 0) {
+        ++gLastRepairs;
         d.subQuestNumber[0] = d.subQuestNumber[1];
         d.subQuestCurrentValue[0] = d.subQuestCurrentValue[1];
         d.subQuestNumber[1] = -1;
         d.subQuestCurrentValue[1] = 0;
     }
+}
+
+int savedValuesRepaired() {
+    return gLastRepairs;
 }
 
 void applySettingsText(const std::string& text) {

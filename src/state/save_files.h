@@ -23,3 +23,6 @@ std::string settingsFileText();
 // game's ranges are brought inside them.
 void applySaveText(const std::string& text);
 void applySettingsText(const std::string& text);
+// How many values the last save read had to repair (damaged or edited by hand), so that the
+// player can be told; 0 for a sound file.
+int savedValuesRepaired();

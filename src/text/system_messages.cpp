@@ -11,9 +11,12 @@ struct SystemMessage {
     Bilingual text;
 };
 
-constexpr std::array<SystemMessage, 8> kSystemMessages = {{
+constexpr std::array<SystemMessage, 9> kSystemMessages = {{
     {"SAVED", {"Game Saved.", "게임 저장 완료."}},
     {"SAVEFAILED", {"Save failed!", "저장 실패!"}},
+    {"SAVEREPAIRED",
+     {"Some values in your saved game were damaged and have been set to safe ones.",
+      "저장된 게임의 일부 값이 손상되어 안전한 값으로 바꾸었습니다."}},
     {"Exit00", {"Are you sure", "게임을 종료"}},
     {"Exit01", {"want to exit?", "하시겠습니까?"}},
     {"Exit10", {"Are you sure want to", "게임을 저장 하지 않고"}},
