@@ -1,5 +1,6 @@
 #include "game_rooms.h"
 
+#include "ads/advertising.h"
 #include "business_day/sys_in_game.h"
 #include "front_end/room_names.h"
 #include "front_end/splash_screen.h"
@@ -34,5 +35,11 @@ std::string firstRoomAfterSplash() {
 }
 
 void registerGameRooms(platform::Runtime& rt) {
-    for (const RoomEntry& room : kRooms) rt.registerRoom(room.name, room.enter);
+    for (const RoomEntry& room : kRooms)
+        rt.registerRoom(room.name, [enter = room.enter](platform::Runtime& r) {
+            // The advertising controllers outlive every room; whichever room comes first makes
+            // them.
+            ensureAdvertising();
+            enter(r);
+        });
 }

@@ -5,8 +5,8 @@
 // The rewarded placement the main screen asks for.
 inline constexpr std::string_view kRewardedPlacement = "rewardedVideo";
 
-// Asks the video service to show a placement. No service is connected yet, so nothing shows and
-// nothing is paid.
+// Asks the video service to show a placement. The service answers some frames later; a
+// finished video pays through getRewardedAdsReward.
 void showRewardedVideo(std::string_view placement);
 
 // 0 when a rewarded video may be shown, 1 while the 15-minute wait after the last reward runs,
@@ -14,3 +14,7 @@ void showRewardedVideo(std::string_view placement);
 int checkGetRewarded();
 // The same rule for a minute of the day (0 to 1439) and the minute of the last reward.
 int rewardWaitAt(int minuteNow, int lastRewardMinute);
+
+// Pays a watched video: notes the minute of the day, adds the reward to the money and, on the
+// main screen, shows it in the reward panel.
+void getRewardedAdsReward();

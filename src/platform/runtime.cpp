@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/simulated_ads.h"
+
 namespace platform {
 
 namespace {
@@ -49,7 +51,13 @@ Storage& Instance::storage() const {
 
 Runtime::Runtime(Graphics& graphics, Audio& audio, Device& device, Storage& storage,
                  std::uint64_t seed)
-    : graphics_(graphics), audio_(audio), device_(device), storage_(storage), random_(seed) {
+    : graphics_(graphics),
+      audio_(audio),
+      device_(device),
+      storage_(storage),
+      random_(seed),
+      bannerAds_(std::make_unique<SimulatedBannerService>()),
+      videoAds_(std::make_unique<SimulatedVideoService>()) {
     assert(!gCurrent && "one runtime at a time");
     gCurrent = this;
 }
@@ -62,6 +70,12 @@ Runtime::~Runtime() {
 Runtime& Runtime::current() {
     assert(gCurrent);
     return *gCurrent;
+}
+
+void Runtime::setAdServices(std::unique_ptr<BannerAdService> banner,
+                            std::unique_ptr<RewardedVideoService> video) {
+    bannerAds_ = std::move(banner);
+    videoAds_ = std::move(video);
 }
 
 bool Runtime::hasCurrent() {
@@ -149,6 +163,10 @@ void Runtime::dispatchTouch(const TouchEvent& e) {
 }
 
 void Runtime::frame(const FrameInput& input, bool drawing) {
+    // The services work on their own; what they report waits for the game to take it.
+    bannerAds_->advanceFrame();
+    videoAds_->advanceFrame();
+
     const std::size_t count = instances_.size();
     auto each = [&](auto&& call) {
         for (std::size_t k = 0; k < count && k < instances_.size(); ++k) {

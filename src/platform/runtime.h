@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/ad_service.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/graphics.h"
@@ -35,6 +36,11 @@ class Runtime {
     Device& device() { return device_; }
     Storage& storage() { return storage_; }
     Random& random() { return random_; }
+    // The advertising services: simulated ones until a back end installs its own.
+    BannerAdService& bannerAds() { return *bannerAds_; }
+    RewardedVideoService& videoAds() { return *videoAds_; }
+    void setAdServices(std::unique_ptr<BannerAdService> banner,
+                       std::unique_ptr<RewardedVideoService> video);
 
     // Rooms: a name and what entering it creates (normally its controller).
     using RoomEnter = std::function<void(Runtime&)>;
@@ -109,6 +115,8 @@ class Runtime {
     Device& device_;
     Storage& storage_;
     Random random_;
+    std::unique_ptr<BannerAdService> bannerAds_;
+    std::unique_ptr<RewardedVideoService> videoAds_;
     std::vector<std::shared_ptr<Instance>> instances_;
     std::vector<std::pair<std::string, RoomEnter>> rooms_;
     std::string room_;

@@ -13,7 +13,7 @@ class HeadlessDevice : public Device {
     ClockTime clock() const override { return clockTime; }
     int displayWidth() const override { return displayW; }
     int displayHeight() const override { return displayH; }
-    double density() const override { return 1; }
+    double density() const override { return densityValue; }
     std::string languageCode() const override { return language; }
     PlatformType platform() const override { return platformType; }
     void setWindowSize(int width, int height) override {
@@ -33,6 +33,7 @@ class HeadlessDevice : public Device {
 
     ClockTime clockTime{12, 0};
     int displayW = 320, displayH = 480;
+    double densityValue = 1;  // 160 pixels per inch
     int windowW = 320, windowH = 480;
     std::string language = "en";
     PlatformType platformType = PlatformType::Desktop;
