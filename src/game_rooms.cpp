@@ -4,6 +4,8 @@
 #include "business_day/sys_in_game.h"
 #include "front_end/room_names.h"
 #include "front_end/splash_screen.h"
+#include "front_end/sys_intro.h"
+#include "front_end/sys_new_game.h"
 #include "platform/runtime.h"
 #include "world_map/sys_main.h"
 
@@ -20,8 +22,8 @@ void enterWith(platform::Runtime& rt) {
 }
 
 constexpr RoomEntry kRooms[] = {
-    {kRoomSplash, enterWith<splashScreen>},
-    {kRoomMain, enterWith<sysMain>},
+    {kRoomSplash, enterWith<splashScreen>}, {kRoomIntro, enterWith<sysIntro>},
+    {kRoomNewGame, enterWith<sysNewGame>},  {kRoomMain, enterWith<sysMain>},
     {kRoomInGame, enterWith<sysInGame>},
 };
 

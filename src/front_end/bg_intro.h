@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/instance.h"
+
+class sysIntro;
+
+// The street behind the title: sky, the current city's ground and buildings, and the truck.
+class bgIntro : public platform::Instance {
+  public:
+    bgIntro();
+    void draw() override;
+
+    platform::Handle<sysIntro> parentsSystem;
+
+  private:
+    platform::SpriteId sky_, ground_, building_, vehicle_;
+};

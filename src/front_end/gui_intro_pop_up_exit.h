@@ -1,0 +1,13 @@
+#pragma once
+
+#include "front_end/gui_intro_pop_up.h"
+
+// "Are you sure want to exit?": ends the program, or on Android goes to the background and
+// comes back through the splash with the last save.
+class guiIntroPopUpExit : public guiIntroPopUp {
+  public:
+    guiIntroPopUpExit();
+
+  protected:
+    void confirm() override;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/instance.h"
+
+// The new-game screen's controller: the player types a name on the on-screen keyboard and picks
+// a gender. Finish writes both into the record and goes on to the story; Return or the back
+// key goes back to the title and leaves the record untouched.
+class sysNewGame : public platform::Instance {
+  public:
+    sysNewGame();
+    void step() override;
+    void draw() override;
+    void onTouchPressed(double x, double y) override;
+    void onTouchReleased(double x, double y) override;
+    void onKeyPressed(platform::Key key) override;
+    // A hardware keyboard types through the same keys, in the case it was typed in.
+    void onTextInput(std::string_view text) override;
+
+    // How far down the screen's layout is moved: the banner strip, but never so far that the
+    // bottom buttons leave a short screen.
+    double layoutOffset() const;
+
+    std::string stringName;
+    int isLarge = 1;  // 1 the next letter is a capital
+    std::string gender = "MALE";
+    int character = -1;  // the key last touched, for its highlight
+    int isPressedReturn = 0;
+    int isPressedFinish = 0;
+    int isReturning = 0;
+    int isFinished = 0;
+    double alphaBlack = 100;
+    int bannerHeight = 0;
+    double imageIndex = 0;  // the preview's walk
+    static constexpr double kImageSpeed = 0.2;
+    // The widest name, in the general font.
+    static constexpr double kNameWidth = 64;
+
+  private:
+    void pressKey(int key);
+    // Appends a character if the name stays within kNameWidth; plays the matching sound.
+    bool tryAppend(const std::string& candidate);
+    void typeCharacter(int key, const std::string& candidate);
+    void backspace();
+    void leave(const char* room);
+
+    platform::SpriteId topBar_, preview_, personM_, personF_, gender_, keyboard_, selected_,
+        button24_;
+};
