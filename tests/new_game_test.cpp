@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "front_end/new_game_keyboard.h"
+#include "front_end/sys_new_game.h"
+#include "headless_fixture.h"
+#include "state/data_manager.h"
+
+namespace {
+
+// The new-game screen on a fresh record, faded in.
+class NewGameScreen {
+  public:
+    NewGameScreen() {
+        ensureDataManager();
+        game.rt->startRoom("roomNewGame");
+        game.run(20);
+        audio().clearHistory();
+    }
+
+    sysNewGame& screen() { return *game.rt->find<sysNewGame>(); }
+    dataManager& data() { return *findDataManager(); }
+    platform::Audio& audio() { return game.host->audio(); }
+    std::string lastSound() {
+        const auto& h = audio().history();
+        return h.empty() ? "" : h.back();
+    }
+
+    // A tap at a place of the layout, which lies lower by the banner strip.
+    void tapAt(double x, double y) { game.tap(x, y + screen().layoutOffset()); }
+    void tapKey(int key) {
+        const auto mark = getKeyHighlight(key);
+        ASSERT_TRUE(mark);
+        // Shift and Backspace are L-shaped: their lower row is the sure part.
+        const bool lShaped = key == kKeyShift || key == kKeyBackspace;
+        tapAt(mark->x + 9, mark->y + (lShaped ? 29 : 9));
+    }
+    // Keys by one character each: a letter (either case), '.', ' ', '\'', '^' Shift, '<'
+    // Backspace.
+    void typeKeys(const std::string& keys) {
+        for (char c : keys) {
+            if (c == '^')
+                tapKey(kKeyShift);
+            else if (c == '<')
+                tapKey(kKeyBackspace);
+            else
+                tapKey(keyForCharacter(c));
+        }
+    }
+    void tapReturn() { tapAt(20, 192); }
+    void tapFinish() { tapAt(140, 192); }
+    std::string finishedRoom() {
+        return game.rt->hasRoom("roomTutorialStory") ? "roomTutorialStory" : "roomMain";
+    }
+
+    HeadlessGame game;
+};
+
+TEST(NewGameTest, KeyCodesSpellTheirCharacters) {
+    struct Case {
+        int code;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0, "A"}, Case{25, "Z"}, Case{30, "a"}, Case{55, "z"}, Case{60, "."}, Case{61, " "},
+          Case{62, "'"}, Case{26, ""}, Case{29, ""}, Case{56, ""}, Case{63, ""}, Case{-1, ""}})
+        EXPECT_EQ(keyToString(c.code), c.text) << c.code;
+}
+
+TEST(NewGameTest, KeyboardAreasFollowTheLayout) {
+    struct Case {
+        double x, y;
+        int key;
+    };
+    for (const Case& c :
+         {Case{20, 84, 0}, Case{140, 84, 6}, Case{20, 104, 7}, Case{140, 124, 20},
+          Case{40, 144, 21}, Case{120, 144, 25}, Case{20, 144, kKeyShift}, Case{35, 164, kKeyShift},
+          Case{20, 154, kKeyShift},  // the seam inside the L
+          Case{50, 164, kKeyPeriod}, Case{80, 164, kKeySpace}, Case{110, 164, kKeyApostrophe},
+          Case{140, 144, kKeyBackspace}, Case{125, 164, kKeyBackspace}, Case{30, 84, kNoKey},
+          Case{20, 74, kNoKey}, Case{5, 84, kNoKey}, Case{80, 180, kNoKey}})
+        EXPECT_EQ(getKeyboardKeyAt(c.x, c.y), c.key) << c.x << "," << c.y;
+}
+
+TEST(NewGameTest, CapitalModeFollowsLettersSpacesShiftAndBackspace) {
+    struct Case {
+        const char* keys;
+        const char* name;
+        int isLarge;
+        const char* sound;
+    };
+    for (const Case& c : {
+             Case{"abc", "Abc", 0, "sfxTab"},
+             Case{"ab c", "Ab C", 0, "sfxTab"},
+             Case{"ab ", "Ab ", 1, "sfxTab"},
+             Case{"^a", "a", 0, "sfxTab"},
+             Case{"a^bc", "ABc", 0, "sfxTab"},
+             Case{"^", "", 0, "sfxTab"},
+             Case{".a", ".A", 0, "sfxTab"},
+             Case{"<", "", 1, "sfxDisabled"},
+             Case{"ab<", "A", 0, "sfxTab"},
+             Case{"a b<", "A ", 1, "sfxTab"},
+             Case{"a<", "", 1, "sfxTab"},
+             Case{"  ", "  ", 1, "sfxTab"},
+         }) {
+        NewGameScreen ng;
+        ng.typeKeys(c.keys);
+        EXPECT_EQ(ng.screen().stringName, c.name) << c.keys;
+        EXPECT_EQ(ng.screen().isLarge, c.isLarge) << c.keys;
+        EXPECT_EQ(ng.lastSound(), c.sound) << c.keys;
+    }
+}
+
+TEST(NewGameTest, NameIsLimitedByItsDrawnWidth) {
+    NewGameScreen ng;
+    auto width = [&](const std::string& s) {
+        return ng.game.host->graphics().textWidth(platform::Font::General, s);
+    };
+    // Capital Ws, the widest letter, until one is refused.
+    ng.typeKeys("w");
+    int accepted = 1;
+    for (; accepted < 30; ++accepted) {
+        const std::string before = ng.screen().stringName;
+        ng.typeKeys("^w");
+        if (ng.screen().stringName == before) break;
+    }
+    const std::string full = ng.screen().stringName;
+    EXPECT_EQ(full, std::string(accepted, 'W'));
+    EXPECT_EQ(ng.lastSound(), "sfxDisabled");
+    EXPECT_LE(width(full), sysNewGame::kNameWidth);
+    EXPECT_GT(width(full + "W"), sysNewGame::kNameWidth);
+    // The refused letter still ended capital mode.
+    EXPECT_EQ(ng.screen().isLarge, 0);
+    // A narrower sign still fits.
+    ASSERT_LE(width(full + "."), sysNewGame::kNameWidth);
+    ng.typeKeys(".");
+    EXPECT_EQ(ng.screen().stringName, full + ".");
+    EXPECT_EQ(ng.lastSound(), "sfxTab");
+}
+
+TEST(NewGameTest, GenderButtonsPickTheFigure) {
+    NewGameScreen ng;
+    EXPECT_EQ(ng.screen().gender, "MALE");
+    struct Case {
+        double x;
+        const char* gender;
+    };
+    for (const Case& c : {Case{120, "FEMALE"}, Case{105, "FEMALE"}, Case{90, "MALE"}}) {
+        ng.tapAt(c.x, 38);
+        EXPECT_EQ(ng.screen().gender, c.gender) << c.x;
+    }
+}
+
+TEST(NewGameTest, FinishWritesNameAndGenderOnlyOnceFadedOut) {
+    NewGameScreen ng;
+    ng.tapFinish();
+    EXPECT_EQ(ng.lastSound(), "sfxDisabled");
+    EXPECT_EQ(ng.screen().isFinished, 0);
+    ng.typeKeys("ann");
+    ng.tapAt(120, 38);
+    ng.tapFinish();
+    EXPECT_EQ(ng.screen().isFinished, 1);
+    // Keys typed during the fade-out still count.
+    ng.typeKeys("a");
+    EXPECT_EQ(ng.data().stringName, "Default Name");
+    ng.game.run(20);
+    EXPECT_EQ(ng.game.rt->roomName(), ng.finishedRoom());
+    EXPECT_EQ(ng.data().stringName, "Anna");
+    EXPECT_EQ(ng.data().gender, "FEMALE");
+    EXPECT_FALSE(ng.audio().isPlaying("bgmNewGame"));
+}
+
+TEST(NewGameTest, ReturnAndBackKeyLeaveTheRecordAsItWas) {
+    enum class Leave { Return, BackKey, ReturnThenFinish };
+    for (const Leave how : {Leave::Return, Leave::BackKey, Leave::ReturnThenFinish}) {
+        NewGameScreen ng;
+        ng.typeKeys("bo");
+        ng.tapAt(120, 38);
+        if (how == Leave::BackKey)
+            ng.game.frame(HeadlessGame::key(platform::Key::Back));
+        else
+            ng.tapReturn();
+        if (how == Leave::ReturnThenFinish) ng.tapFinish();
+        EXPECT_EQ(ng.screen().isReturning, 1);
+        ng.game.run(20);
+        EXPECT_EQ(ng.game.rt->roomName(), "roomIntro");
+        EXPECT_EQ(ng.data().stringName, "Default Name");
+        EXPECT_EQ(ng.data().gender, "MALE");
+    }
+}
+
+TEST(NewGameTest, HardwareKeyboardTypesThroughTheSameKeys) {
+    NewGameScreen ng;
+    platform::FrameInput in;
+    in.texts.push_back("Jo d'Arc!");
+    ng.game.frame(in);
+    EXPECT_EQ(ng.screen().stringName, "Jo d'Arc");
+    EXPECT_EQ(ng.screen().character, keyForCharacter('c'));
+    EXPECT_EQ(ng.screen().isLarge, 0);
+}
+
+}  // namespace
