@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "front_end/new_game_keyboard.h"
+#include "front_end/sys_intro.h"
+#include "front_end/sys_load.h"
 #include "front_end/sys_new_game.h"
 #include "headless_fixture.h"
 #include "state/data_manager.h"
+#include "state/save_files.h"
 
 namespace {
 
@@ -170,6 +175,47 @@ TEST(NewGameTest, FinishWritesNameAndGenderOnlyOnceFadedOut) {
     EXPECT_EQ(ng.data().stringName, "Anna");
     EXPECT_EQ(ng.data().gender, "FEMALE");
     EXPECT_FALSE(ng.audio().isPlaying("bgmNewGame"));
+}
+
+TEST(NewGameTest, ANewGameAfterDeletingTheSaveStartsFromTheNewGameValues) {
+    HeadlessGame game;
+    dataManager& old = ensureDataManager();
+    old.currency = 900;
+    old.position = 6;
+    old.foodSupply.fill(3);
+    old.language = 1;
+    saveDataManagerIni();
+    saveSettingManagerIni();
+    old.destroy();
+    game.rt->startRoom("roomIntro");
+    game.run(1);
+    game.tap(80, 120);
+    game.run(40);
+    const sysLoad& load = *game.rt->find<sysIntro>()->childLoad;
+    const double cx = load.centreX(), cy = load.centreY();
+    game.tap(cx + 34, cy + 37);                                // Delete
+    game.tap(60, std::round(game.rt->roomHeight() / 2) + 24);  // Yes
+    game.tap(cx, cy + 37);                                     // New game
+    game.run(21);
+    ASSERT_EQ(game.rt->roomName(), "roomNewGame");
+    game.run(20);
+    const double dy = game.rt->find<sysNewGame>()->layoutOffset();
+    platform::FrameInput typed;
+    typed.texts.push_back("Mo");
+    game.frame(typed);
+    game.tap(120, 38 + dy);   // Female
+    game.tap(140, 192 + dy);  // Finish
+    game.run(21);
+    const dataManager& data = *findDataManager();
+    EXPECT_EQ(game.rt->all<dataManager>().size(), 1u);
+    EXPECT_EQ(data.stringName, "Mo");
+    EXPECT_EQ(data.gender, "FEMALE");
+    EXPECT_EQ(data.currency, 0);
+    EXPECT_EQ(data.position, 0);
+    EXPECT_EQ(data.foodSupply, (std::array<int, 9>{8, 8, 8, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(data.dateGetRewards, -1);
+    EXPECT_EQ(data.language, 1);
+    EXPECT_FALSE(game.storage->exists(kSaveFileName)) << "nothing is saved on the way";
 }
 
 TEST(NewGameTest, ReturnAndBackKeyLeaveTheRecordAsItWas) {
