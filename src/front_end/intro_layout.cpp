@@ -18,3 +18,7 @@ int introCity() {
     const dataManager* data = findDataManager();
     return data ? std::clamp(data->position, 0, kCityCount - 1) : 0;
 }
+
+platform::Rect rectAround(const platform::Rect& r, double cx, double cy) {
+    return {cx + r.left, cy + r.top, cx + r.right, cy + r.bottom};
+}

@@ -1,6 +1,7 @@
 // The load panel's settings tab: music and sound volumes, the language and the developer's page.
 #include <array>
 
+#include "front_end/intro_layout.h"
 #include "front_end/sys_load.h"
 #include "menus/volume_control.h"
 #include "platform/device.h"
@@ -105,9 +106,7 @@ void sysLoad::releaseSettingsTab(double x, double y) {
     // The language follows where the touch ends, wherever it began.
     const double cx = centreX(), cy = centreY();
     for (const LanguageChoice& choice : kLanguages) {
-        const platform::Rect& r = choice.area;
-        if (!platform::strictlyInside({cx + r.left, cy + r.top, cx + r.right, cy + r.bottom}, x, y))
-            continue;
+        if (!platform::strictlyInside(rectAround(choice.area, cx, cy), x, y)) continue;
         data->language = choice.language;
         btnSettingState[kHighlightedLanguage] = choice.language;
         audio().play("sfxTab");

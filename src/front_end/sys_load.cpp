@@ -41,10 +41,6 @@ constexpr double kMoneyX = 27, kMoneyY = -9;
 constexpr double kNameY = 13;
 constexpr double kDateX = -45, kDateY = -69;
 
-platform::Rect around(const platform::Rect& r, double cx, double cy) {
-    return {cx + r.left, cy + r.top, cx + r.right, cy + r.bottom};
-}
-
 }  // namespace
 
 sysLoad::sysLoad() {
@@ -142,16 +138,16 @@ void sysLoad::step() {
 void sysLoad::onTouchPressed(double x, double y) {
     if (!takesTouches()) return;
     const double cx = centreX(), cy = centreY();
-    if (platform::strictlyInside(around(kSaveTab, cx, cy), x, y)) {
+    if (platform::strictlyInside(rectAround(kSaveTab, cx, cy), x, y)) {
         tabState = 0;
         audio().play("sfxTab");
     }
-    if (platform::strictlyInside(around(kSettingsTab, cx, cy), x, y)) {
+    if (platform::strictlyInside(rectAround(kSettingsTab, cx, cy), x, y)) {
         tabState = 1;
         isPressedLoad = 0;
         audio().play("sfxTab");
     }
-    if (platform::strictlyInside(around(kExitButton, cx, cy), x, y)) isPressedExit = 1;
+    if (platform::strictlyInside(rectAround(kExitButton, cx, cy), x, y)) isPressedExit = 1;
     if (tabState == 0)
         pressSaveTab(x, y);
     else
@@ -176,7 +172,7 @@ void sysLoad::pressSaveTab(double x, double y) {
 void sysLoad::onTouchReleased(double x, double y) {
     if (takesTouches()) {
         if (!isTouchedHome &&
-            platform::strictlyInside(around(kHomeButton, centreX(), centreY()), x, y)) {
+            platform::strictlyInside(rectAround(kHomeButton, centreX(), centreY()), x, y)) {
             isTouchedHome = 1;
             audio().play("sfxTab");
         }
