@@ -1164,6 +1164,18 @@ PEOPLE = {
                  hatc=CREAM, hatb=PINK, skirt=True),
 }
 
+# The lessons' own figures: the player in the cook's jacket of the portraits, and the sausage
+# maker of St.Chauvalis as his store portrait shows him.
+PEOPLE.update({
+    ("player", 0): dict(skin="#f1c6a0", hair="#7a4a25", hairstyle="short", top=EMBER, pattern="cookjacket",
+                        accent=WHITE, bottom="#3a3f55", legs="#3a3f55", shoes=INK, hat=None),
+    ("player", 1): dict(skin="#f6d2b0", hair="#a0452a", hairstyle="ponytail", top=EMBER, pattern="cookjacket",
+                        accent=WHITE, bottom="#3a3f55", legs="#3a3f55", shoes=INK, hat=None),
+    ("sausage", 0): dict(skin="#efc2a0", hair="#3a2a22", hairstyle="moustache", top=PAPER, pattern="bowtie",
+                         accent=GRILL_RED, bottom="#5a4a3a", legs="#5a4a3a", shoes="#2b2230", hat="papercap",
+                         hatc=WHITE, hatb=STONE_LIGHT),
+})
+
 PEOPLE_NOTES = ["timber-frame alpine town: green felt hat and braces / dirndl with apron",
                 "brick mill town: flat cap and tweed / maroon coat and cloche",
                 "cathedral town: beret and striped shirt / burgundy dress, red beret",
@@ -1302,6 +1314,23 @@ def person_items(city, gender, direction, frame):
             it.append(circle(-1.6 + n * 0.8, y0 + 1 + abs(n - 2) * -0.3 + 0.9, 0.35, WHITE))
         it.append(rect(-3.9, y0 + 6.4, 7.8, 1.1, ac))
 
+    elif pat == "cookjacket":
+        if not back:
+            it.append(path("M%s %s L%s %s L%s %s Z" % (f(-2.6), f(y0 + 0.2), f(0.4 * F), f(y0 + 3), f(0.4 * F),
+                                                     f(y0 + 0.2)), ac, INK, 0.4))
+            it.append(path("M%s %s L%s %s L%s %s Z" % (f(2.8), f(y0 + 0.2), f(0.4 * F), f(y0 + 3), f(0.4 * F),
+                                                     f(y0 + 0.2)), ac, INK, 0.4))
+            for yy in (y0 + 4, y0 + 6.4):
+                it += [circle(-0.6 * F, yy, 0.4, ac), circle(1.6 * F, yy, 0.4, ac)]
+        else:
+            it.append(rect(-3.4, y0 - 0.2, 6.8, 1.4, ac, INK, 0.4, rx=0.6))
+    elif pat == "bowtie":
+        it.append(rect(-3.4, y0 + 3, 6.8, 6, CREAM, INK, 0.4) if not back else
+                  line(-3.4, y0 + 4, 3.4, y0 + 4, CREAM, 0.8))
+        if not back:
+            it.append(path("M%s %s L%s %s L%s %s L%s %s Z" % (f(-1.8), f(y0 + 0.2), f(1.8), f(y0 + 1.8), f(1.8),
+                                                            f(y0 + 0.2), f(-1.8), f(y0 + 1.8)), ac, INK, 0.4))
+
     # Near arm in front of the body.
     it += arm(-3.0 * F, -3.8 * F + swing, sleeve)
 
@@ -1318,6 +1347,9 @@ def person_items(city, gender, direction, frame):
     if hs == "braid":
         it.append(line(hx - 3.2 * F, hy + 2, hx - 3.8 * F, hy + 9, INK, 2.4))
         it.append(line(hx - 3.2 * F, hy + 2, hx - 3.8 * F, hy + 9, hair, 1.3))
+    if hs == "ponytail" and not back:
+        it.append(line(hx - 2.6 * F, hy - 1.6, hx - 4.4 * F, hy + 6.4, INK, 3.4))
+        it.append(line(hx - 2.6 * F, hy - 1.6, hx - 4.4 * F, hy + 6.4, hair, 2.2))
     it.append(circle(hx, hy, 4.3, st["skin"], INK, SW))
     if back:
         # Seen from behind: hair over the head, the ear on the side it turns to.
@@ -1344,6 +1376,17 @@ def person_items(city, gender, direction, frame):
                            % (f(hx - 1.8 * F), f(hy + 1.4), f(hx - 1 * F), f(hy + 5), f(hx + 3.4 * F), f(hy + 4.6),
                               f(hx + 3.8 * F), f(hy + 1.8), f(hx + 2.4 * F), f(hy + 2.6), f(hx + 0.6 * F),
                               f(hy + 2.6), f(hx - 1.8 * F), f(hy + 1.4)), hair, INK, 0.5))
+        if hs == "moustache":
+            it.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+                           % (f(hx + 0.4 * F), f(hy + 1.6), f(hx + 1.4 * F), f(hy + 1), f(hx + 3 * F), f(hy + 1),
+                              f(hx + 4 * F), f(hy + 2), f(hx + 3 * F), f(hy + 1.8), f(hx + 1.4 * F), f(hy + 2.2),
+                              f(hx + 0.4 * F), f(hy + 1.6)), hair, INK, 0.4))
+    if hs == "ponytail":
+        if back:
+            # Seen from behind the tail hangs over the back of the head, down to the collar.
+            it.append(line(hx, hy - 1, hx + 0.6 * F, hy + 6.6, INK, 3.4))
+            it.append(line(hx, hy - 1, hx + 0.6 * F, hy + 6.6, hair, 2.2))
+        it.append(circle(hx - 2.8 * F if not back else hx, hy - 2.4 if not back else hy - 1, 0.9, SUN, INK, 0.4))
     if hs == "updo":
         it.append(circle(hx - 1.4 * F, hy - 4.6, 2, hair, INK, SW))
     if hs == "curly":
@@ -1425,6 +1468,11 @@ def hat_items(st, hx, hy, F, back):
         return [ellipse(hx, hy - 3, 5.4, 1.3, c, INK, SW),
                 rect(hx - 3.2, hy - 9.6, 6.4, 6.8, c, INK, SW, rx=0.6), rect(hx - 3.2, hy - 5.2, 6.4, 1.3, b),
                 line(hx - 2.2, hy - 9, hx - 2.2, hy - 6, "#5a4a66", 0.6)]
+    if h == "papercap":
+        return [rect(hx - 4.2, hy - 7.6, 8.4, 4.8, c, INK, SW, rx=0.8),
+                rect(hx - 4.4, hy - 3.8, 8.8, 1.6, c, INK, 0.6),
+                line(hx - 3, hy - 6.8, hx - 3, hy - 4.2, b, 0.5), line(hx, hy - 7, hx, hy - 4.2, b, 0.5),
+                line(hx + 3, hy - 6.8, hx + 3, hy - 4.2, b, 0.5)]
     if h == "flowerhat":
         return [ellipse(hx, hy - 3, 6.8, 1.7, c, INK, SW),
                 path("M%s %s C%s %s %s %s %s %s Z" % (f(hx - 3.4), f(hy - 3.2), f(hx - 3.2), f(hy - 7.2), f(hx + 3.2),
@@ -3307,10 +3355,29 @@ def register_phone():
            "2 decline (red, cross) used as frame 2 + press flag, 3 decline pressed", draw_popup_btn_short, G)
 
 
+def register_lesson_figures():
+    G = "Lesson figures"
+    figures = [("sprTutorialPlayer%d", "player", 0, "the player, \"MALE\": short brown hair, orange cook's jacket"),
+               ("sprTutorialPlayer%d", "player", 1, "the player, \"FEMALE\": auburn ponytail with a yellow clip, "
+                                                    "orange cook's jacket"),
+               ("sprTutorialSausageMaker%d", "sausage", 0, "the sausage maker of St.Chauvalis: moustache, white "
+                                                          "paper cap, red bow tie, cream apron")]
+    for name, who, gender, look in figures:
+        for direction in range(2):
+            n = (gender * 2 if who == "player" else 0) + direction
+            way = ("walks right and down, seen from the front, turned right" if direction == 0 else
+                   "walks left and up, seen from behind, turned left")
+            sprite(name % n, 4, 16, 34, 8, 32,
+                   "%s, %s; origin at the feet, figure 16 wide; frames 0-3 walk as the street's people; the "
+                   "lessons mirror it for the other two diagonals" % (look, way),
+                   make_person_draw(who, gender, direction), G)
+
+
 def main():
     register_counter()
     register_balloons()
     register_people()
+    register_lesson_figures()
     register_scenery()
     register_phone()
     write_all()
