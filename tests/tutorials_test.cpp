@@ -4,10 +4,12 @@
 #include <functional>
 #include <string>
 
+#include "business_day_scene.h"
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
 #include "state/data_manager.h"
 #include "text/dialogue_tutorial.h"
+#include "tutorials/tutorial_in_game_lessons.h"
 #include "tutorials/tutorial_story.h"
 #include "tutorials/tutorial_story_script.h"
 
@@ -177,6 +179,217 @@ TEST(StoryScript, EachSpeakerChangeNamesTheSpeakerTheLineWasWrittenFor) {
         const int next = getDialogueTutorialStorySpeaker(line + 1);
         EXPECT_EQ(getSpeakerChangeTutorialStory(line) == 1, next == 11) << "after line " << line;
     }
+}
+
+// ---------------------------------------------------------------- first-day lessons
+
+// The first business day in Chillwood, as the main-screen lesson leaves it.
+class FirstDay : public ::testing::Test {
+  protected:
+    FirstDay()
+        : scene([](dataManager& d) {
+              d.position = 3;
+              d.cityEnabled[3] = 1;
+              d.foodSupply = {8, 8, 8, 8, 0, 0, 0, 0, 0};
+              d.currency = 200;
+              d.mainQuestNumber = 1;
+              d.weather[3][0] = 0;
+          }) {}
+
+    HeadlessGame& game() { return scene.game; }
+    double cx() const { return scene.width() / 2; }
+    double cy() const { return scene.height() / 2; }
+    double h() const { return scene.height(); }
+    bool played(const std::string& sound) {
+        const auto& history = game().host->audio().history();
+        return std::find(history.begin(), history.end(), sound) != history.end();
+    }
+    // Runs until the lesson waits on this step with the conversation off.
+    template <class Lesson>
+    void waitFor(Lesson& lesson, int step) {
+        ASSERT_GE(scene.runUntil(
+                      [&] {
+                          if (lesson.dialogueLock == 1) game().tap(120, 100);
+                          return lesson.tutorialStep == step && lesson.dialogueLock == 0;
+                      },
+                      3000),
+                  0)
+            << "never reached step " << step;
+    }
+    void drag(double x0, double y0, double x1, double y1) {
+        game().frame(HeadlessGame::press(x0, y0));
+        platform::FrameInput move;
+        move.touches.push_back({platform::TouchPhase::Move, x1, y1});
+        game().frame(move);
+        game().frame(HeadlessGame::release(x1, y1));
+    }
+    void tapBox(double left) { game().tap(cx() + left + 11, h() - 10); }
+
+    // Plays the opening lesson through as the player would.
+    void playOpening(tutorialInGameBegin& lesson) {
+        waitFor(lesson, 1);
+        game().tap(scene.width() - 20, 50);  // the phone holder
+        waitFor(lesson, 5);
+        game().tap(cx() + 30, cy() + 18);  // the sales app
+        waitFor(lesson, 6);
+        game().tap(cx(), cy() + 80);  // home, twice
+        game().tap(cx(), cy() + 80);
+        waitFor(lesson, 13);
+        ASSERT_GT(scene.runUntil([&] { return lesson.listY >= 8; }, 100), 0);
+        game().tap(40, 100);
+        waitFor(lesson, 14);
+        for (double box : {-45.0, -79.0, -28.0, -62.0}) tapBox(box);
+        waitFor(lesson, 18);
+        drag(cx() - 68, h() - 50, cx() + 30, h() - 50);
+        waitFor(lesson, 20);
+        game().tap(cx() - 40, h() - 50);  // sauce 1
+        game().tap(cx() + 2, h() - 50);   // onto the skewer
+        drag(cx() + 2, h() - 50, cx() - 22, h() - 70);
+    }
+
+    BusinessDayScene scene;
+};
+
+TEST_F(FirstDay, TheClockAndTheCustomersWaitForTheOpeningLesson) {
+    auto& lesson = game().rt->create<tutorialInGameBegin>();
+    game().run(600);
+    EXPECT_EQ(lesson.tutorialStep, 1);  // the conversation waits for the player
+    EXPECT_EQ(std::make_pair(scene.controller->hour, scene.controller->minute),
+              std::make_pair(8, 10));
+    EXPECT_EQ(scene.controller->steps, 0);
+    EXPECT_EQ(scene.stats->personCount, 0);
+}
+
+TEST_F(FirstDay, TouchesWaitForTheFadeAndOnlyTheExpectedOneActs) {
+    auto& lesson = game().rt->create<tutorialInGameBegin>();
+    game().run(10);
+    game().tap(scene.width() - 10, 14);  // skip, while it is still dark
+    EXPECT_EQ(lesson.tutorialStep, 0);
+    waitFor(lesson, 1);
+    game().tap(cx(), cy());  // not the phone holder
+    EXPECT_EQ(lesson.tutorialStep, 1);
+    game().tap(scene.width() - 20, 50);
+    EXPECT_EQ(lesson.tutorialStep, 2);
+    EXPECT_TRUE(played("sfxTab"));
+}
+
+TEST_F(FirstDay, TheOpeningLessonServesItsGuestAndHandsHimToTheStreet) {
+    auto& lesson = game().rt->create<tutorialInGameBegin>();
+    playOpening(lesson);
+    EXPECT_EQ(lesson.tutorialStep, 23);
+    EXPECT_TRUE(played("sfxCashier"));
+    EXPECT_EQ(scene.data->currency, 240);
+    EXPECT_EQ(scene.data->foodSupply, (std::array<int, 9>{7, 7, 7, 7, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(scene.data->skewerSelled, 0);
+    EXPECT_EQ(scene.stats->receivedOrderCount, 1);
+    EXPECT_EQ(scene.stats->completedOrderCount, 1);
+    EXPECT_EQ(scene.stats->successfulOrderCount, 1);
+    EXPECT_EQ(scene.stats->dailyProfits, 40);
+
+    ASSERT_GT(scene.runUntil([&] {
+        if (lesson.dialogueLock == 1) game().tap(120, 100);
+        return !game().rt->exists<tutorialInGameBegin>();
+    }),
+              0);
+    const auto people = game().rt->all<objInGamePerson>();
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0]->isCustomer, 0);
+    EXPECT_EQ(people[0]->direct, 0);
+    EXPECT_EQ(scene.stats->personExist, 1);
+    const auto* closing = game().rt->find<tutorialInGameEnd>();
+    ASSERT_NE(closing, nullptr);
+    EXPECT_TRUE(closing->frozen());
+    // The day starts: its clock runs from 08:10.
+    game().run(45);
+    EXPECT_EQ(scene.controller->minute, 20);
+}
+
+TEST_F(FirstDay, SkippingTheOpeningLessonLeavesEverythingAsItWas) {
+    auto& lesson = game().rt->create<tutorialInGameBegin>();
+    waitFor(lesson, 1);
+    game().frame(HeadlessGame::press(scene.width() - 10, 14));
+    game().frame(HeadlessGame::release(cx(), cy()));
+    EXPECT_FALSE(game().rt->exists<tutorialInGameBegin>());
+    ASSERT_NE(game().rt->find<tutorialInGameEnd>(), nullptr);
+    EXPECT_TRUE(game().rt->find<tutorialInGameEnd>()->frozen());
+    EXPECT_EQ(scene.data->currency, 200);
+    EXPECT_EQ(scene.data->foodSupply, (std::array<int, 9>{8, 8, 8, 8, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(scene.stats->receivedOrderCount, 0);
+    game().run(45);
+    EXPECT_EQ(std::make_pair(scene.controller->hour, scene.controller->minute),
+              std::make_pair(8, 20));
+}
+
+// At 22:00 with an empty street the closing lesson wakes; the report waits for it.
+class ClosingLesson : public FirstDay {
+  protected:
+    tutorialInGameEnd& closingTime() {
+        auto& lesson = game().rt->create<tutorialInGameEnd>();
+        lesson.freeze();
+        scene.quietStreet();
+        scene.controller->hour = 22;
+        scene.controller->minute = 0;
+        game().run(2);
+        EXPECT_FALSE(lesson.frozen());
+        return lesson;
+    }
+    // Plays it through to the offer's accept button.
+    void playToTheOffer(tutorialInGameEnd& lesson) {
+        waitFor(lesson, 3);
+        for (double box : {-45.0, -45.0, -62.0, -28.0}) tapBox(box);
+        drag(cx() - 68, h() - 50, cx() + 30, h() - 50);
+        waitFor(lesson, 9);
+        game().tap(cx() - 52, h() - 50);  // sauce 0
+        game().tap(cx() + 2, h() - 50);
+        drag(cx() + 2, h() - 50, cx() - 22, h() - 70);
+        ASSERT_EQ(lesson.tutorialStep, 12);
+        ASSERT_GT(scene.runUntil(
+                      [&] {
+                          game().tap(120, 100);
+                          return lesson.dialogueNumber == kClosingAcceptLine && !lesson.isTyping();
+                      },
+                      500),
+                  0);
+    }
+};
+
+TEST_F(ClosingLesson, TheOfferLineWaitsForTheAcceptButtonAndTheDayEndsAfterIt) {
+    auto& lesson = closingTime();
+    playToTheOffer(lesson);
+    EXPECT_EQ(scene.data->currency, 240);
+    game().tap(120, 100);
+    EXPECT_EQ(lesson.dialogueNumber, kClosingAcceptLine);
+    game().tap(40, h() - 80);  // the accept button
+    EXPECT_EQ(lesson.dialogueNumber, kClosingAcceptLine + 1);
+    EXPECT_EQ(scene.data->subQuestNumber[0], kClosingSubQuest);
+    EXPECT_EQ(scene.phone->isFinished, 0);
+    ASSERT_GT(scene.runUntil([&] {
+        if (lesson.dialogueLock == 1) game().tap(120, 100);
+        return !game().rt->exists<tutorialInGameEnd>();
+    }),
+              0);
+    EXPECT_EQ(scene.data->mainQuestCurrentValue, 1);
+    game().run(1);
+    EXPECT_EQ(scene.phone->isFinished, 1);
+    EXPECT_EQ(scene.phone->menuState, 2);
+}
+
+TEST_F(ClosingLesson, ASubQuestAlreadyInTheFirstSlotIsKept) {
+    scene.data->subQuestNumber[0] = 4;
+    auto& lesson = closingTime();
+    playToTheOffer(lesson);
+    game().tap(40, h() - 80);
+    EXPECT_EQ(scene.data->subQuestNumber[0], 4);
+}
+
+TEST_F(ClosingLesson, SkippingGivesTheQuestAndCompletesMainQuestOne) {
+    closingTime();
+    game().run(30);  // the skip tab has slid in
+    game().tap(scene.width() - 10, 14);
+    EXPECT_EQ(scene.data->subQuestNumber[0], kClosingSubQuest);
+    game().run(1);
+    EXPECT_FALSE(game().rt->exists<tutorialInGameEnd>());
+    EXPECT_EQ(scene.data->mainQuestCurrentValue, 1);
 }
 
 }  // namespace
