@@ -7,6 +7,7 @@
 #include "front_end/sys_intro.h"
 #include "front_end/sys_new_game.h"
 #include "platform/runtime.h"
+#include "tutorials/tutorial_main.h"
 #include "tutorials/tutorial_story.h"
 #include "world_map/sys_main.h"
 
@@ -27,6 +28,7 @@ constexpr RoomEntry kRooms[] = {
     {kRoomNewGame, enterWith<sysNewGame>},  {kRoomMain, enterWith<sysMain>},
     {kRoomInGame, enterWith<sysInGame>},
     {kRoomTutorialStory, enterWith<tutorialStory>},
+    {kRoomTutorialMain, enterWith<tutorialMain>},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "state/data_manager.h"
 #include "text/dialogue_tutorial.h"
 #include "tutorials/tutorial_in_game_lessons.h"
+#include "tutorials/tutorial_main.h"
+#include "tutorials/tutorial_main_script.h"
 #include "tutorials/tutorial_story.h"
 #include "tutorials/tutorial_story_script.h"
 
@@ -18,10 +20,11 @@ namespace {
 // A lesson in its room, with helpers to play it through touches only.
 class LessonRun {
   public:
+    // Without a room the test starts one itself, once it has set the record up.
     explicit LessonRun(const char* room) {
         data = &ensureDataManager();
         data->stringName = "Robin";
-        game.rt->startRoom(room);
+        if (room) game.rt->startRoom(room);
     }
 
     double width() const { return game.rt->roomWidth(); }
@@ -180,6 +183,139 @@ TEST(StoryScript, EachSpeakerChangeNamesTheSpeakerTheLineWasWrittenFor) {
         EXPECT_EQ(getSpeakerChangeTutorialStory(line) == 1, next == 11) << "after line " << line;
     }
 }
+
+// ---------------------------------------------------------------- main-screen lesson
+
+class MainLesson : public ::testing::Test {
+  protected:
+    MainLesson() {
+        run.data->currency = 564;  // as the story leaves it
+        run.game.rt->startRoom(kRoomTutorialMain);
+        lesson = run.game.rt->find<tutorialMain>();
+    }
+    LessonGeometry geometry() const {
+        return LessonGeometry::ofRoom(run.width(), run.height(), lesson->bannerHeight);
+    }
+    // The middle of the control the current step waits for.
+    std::pair<double, double> target() const {
+        const platform::Rect r = findMainStep(lesson->tutorialStep)->area.in(geometry());
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // Plays on as the player would until the lesson reaches `step` with the conversation off.
+    void playTo(int step) {
+        for (int n = 0; n < 3000 && !(lesson->tutorialStep == step && lesson->dialogueLock == 0);
+             ++n) {
+            if (lesson->dialogueLock == 1) {
+                run.game.tap(40, 100);
+            } else if (!findMainStep(lesson->tutorialStep)) {
+                run.game.run(1);
+            } else if (lesson->tutorialStep == kMainMushroomStep) {
+                const auto [x, y] = target();
+                run.game.frame(HeadlessGame::press(x, y));
+                run.game.run(60);
+                run.game.frame(HeadlessGame::release(x, y));
+            } else {
+                const auto [x, y] = target();
+                run.game.tap(x, y);
+            }
+        }
+        ASSERT_EQ(lesson->tutorialStep, step);
+    }
+    void skip() {
+        run.game.frame(HeadlessGame::press(run.width() - 10, 8 + lesson->bannerHeight + 7));
+        run.game.frame(HeadlessGame::release(40, 100));
+    }
+    // What a new game holds when it opens its first business day.
+    void expectFirstDayRecord() const {
+        const dataManager& d = *run.data;
+        EXPECT_EQ(d.currency, 200);
+        EXPECT_EQ(d.foodSupply, (std::array<int, 9>{8, 8, 8, 8, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(d.upgradeState[kUpgradeGrill], 1);
+        EXPECT_EQ(d.cityEnabled[kMainLessonCity], 1);
+        EXPECT_EQ(d.position, kMainLessonCity);
+        EXPECT_EQ(d.mainQuestNumber, 1);
+        EXPECT_EQ(d.weather[kMainLessonCity][0], 0);
+    }
+
+    LessonRun run{nullptr};
+    tutorialMain* lesson = nullptr;
+};
+
+TEST_F(MainLesson, OnlyTheControlTheStepWaitsForActs) {
+    playTo(1);
+    const double c = geometry().c, h = run.height();
+    run.game.tap(c - 32, h - 10);  // the inventory button
+    EXPECT_EQ(lesson->tutorialStep, 1);
+    run.game.tap(c - 64, h - 10);  // the ID card button
+    EXPECT_EQ(lesson->tutorialStep, 2);
+    // A button acts on the release after a press inside it, wherever the finger is lifted.
+    const auto [x, y] = target();
+    run.game.frame(HeadlessGame::press(x, y));
+    EXPECT_EQ(lesson->btnState, 1);
+    run.game.frame(HeadlessGame::release(5, 5));
+    EXPECT_EQ(lesson->tutorialStep, 3);
+    EXPECT_EQ(lesson->btnState, 0);
+}
+
+TEST_F(MainLesson, ThePlayerPaysForEachMoveAndDrivesToChillwood) {
+    playTo(11);
+    EXPECT_EQ(run.data->currency, 314);
+    EXPECT_EQ(run.data->upgradeState[kUpgradeGrill], 1);
+    playTo(18);
+    EXPECT_EQ(run.data->currency, 64);
+    playTo(kMainJourneyStep + 1);
+    EXPECT_EQ(run.data->day, 3);
+    EXPECT_EQ(run.data->position, kMainLessonCity);
+    playTo(kMainQuestIconStep);
+    EXPECT_EQ(run.data->currency, 0);
+    EXPECT_EQ(lesson->resourceAmmount, 8);
+    playTo(kMainEndStep);
+    expectFirstDayRecord();
+    run.game.run(19);
+    EXPECT_EQ(lesson->tempCurrency, 200);
+}
+
+TEST_F(MainLesson, HoldingPlusFillsTheCrateAndTheLastReleaseIsSilent) {
+    playTo(kMainMushroomStep);
+    const auto [x, y] = target();
+    run.game.tap(x, y);  // one tap adds one, with the tab sound
+    EXPECT_EQ(lesson->resourceAmmount, 1);
+    run.game.frame(HeadlessGame::press(x, y));
+    run.game.run(40);
+    EXPECT_EQ(lesson->resourceAmmount, 8);
+    EXPECT_EQ(lesson->tutorialStep, kMainMushroomStep);
+    run.game.host->audio().clearHistory();
+    run.game.frame(HeadlessGame::release(x, y));
+    EXPECT_EQ(lesson->tutorialStep, kMainBuyStep);
+    EXPECT_FALSE(run.played("sfxTab"));
+}
+
+TEST_F(MainLesson, TheEndOpensTheBusinessDayWithTheOpeningLesson) {
+    playTo(kMainEndStep);
+    ASSERT_TRUE(run.runUntil([&] { return run.game.rt->roomName() == kRoomInGame; }, 30));
+    EXPECT_NE(run.game.rt->find<tutorialInGameBegin>(), nullptr);
+    EXPECT_NE(run.game.rt->find<sysInGame>(), nullptr);
+}
+
+struct MainSkipCase {
+    int step;
+    int day;  // the journey moves the calendar; skipping does not
+};
+
+class MainSkip : public MainLesson, public ::testing::WithParamInterface<MainSkipCase> {};
+
+TEST_P(MainSkip, LeavesTheSameRecordAsFinishing) {
+    playTo(GetParam().step);
+    skip();
+    EXPECT_EQ(lesson->tutorialStep, kMainEndStep);
+    expectFirstDayRecord();
+    EXPECT_EQ(run.data->day, GetParam().day);
+}
+
+INSTANTIATE_TEST_SUITE_P(At, MainSkip,
+                         ::testing::Values(MainSkipCase{1, 1}, MainSkipCase{12, 1},
+                                           MainSkipCase{17, 1}, MainSkipCase{24, 3},
+                                           MainSkipCase{28, 3}));
 
 // ---------------------------------------------------------------- first-day lessons
 
@@ -390,6 +526,39 @@ TEST_F(ClosingLesson, SkippingGivesTheQuestAndCompletesMainQuestOne) {
     game().run(1);
     EXPECT_FALSE(game().rt->exists<tutorialInGameEnd>());
     EXPECT_EQ(scene.data->mainQuestCurrentValue, 1);
+}
+
+// ---------------------------------------------------------------- the lessons in a row
+
+TEST(NewGame, SkippingEveryLessonStillStartsTheGameRight) {
+    LessonRun run{kRoomTutorialStory};
+    auto skipAt = [&](double top) {
+        run.game.frame(HeadlessGame::press(run.width() - 10, top + 7));
+        run.game.frame(HeadlessGame::release(40, 100));
+    };
+    skipAt(8);
+    ASSERT_TRUE(run.runUntil([&] { return run.game.rt->roomName() == kRoomTutorialMain; }, 30));
+    run.game.run(1);
+    skipAt(8 + run.game.rt->find<tutorialMain>()->bannerHeight);
+    ASSERT_TRUE(run.runUntil([&] { return run.game.rt->roomName() == kRoomInGame; }, 30));
+    ASSERT_TRUE(
+        run.runUntil([&] { return run.game.rt->find<tutorialInGameBegin>()->alphaBlack <= 0; }));
+    skipAt(8);
+    sysInGame* day = run.game.rt->find<sysInGame>();
+    day->childPersonManager->randomSpawnCount = 1'000'000;
+    day->hour = 22;
+    day->minute = 0;
+    ASSERT_TRUE(run.runUntil([&] { return !run.game.rt->find<tutorialInGameEnd>()->frozen(); }, 5));
+    run.game.run(30);
+    skipAt(8);
+    run.game.run(2);
+    const dataManager& d = *run.data;
+    EXPECT_EQ(d.currency, 200);
+    EXPECT_EQ(d.mainQuestNumber, 1);
+    EXPECT_EQ(d.mainQuestCurrentValue, 1);
+    EXPECT_EQ(d.subQuestNumber[0], kClosingSubQuest);
+    EXPECT_EQ(d.subQuestCurrentValue[0], 0);
+    EXPECT_EQ(day->childPhoneManager->menuState, 2);
 }
 
 }  // namespace
