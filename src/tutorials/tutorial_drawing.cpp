@@ -64,6 +64,14 @@ void drawTutorialPoint(std::string_view direction, double x, double y, double wi
             g.drawSprite(pointer, a.frame, x + width * a.fx + a.dx, y + height * a.fy + a.dy);
 }
 
+void drawLessonPointers(std::span<const LessonPointer> pointers, int key, const LessonGeometry& g) {
+    for (const LessonPointer& p : pointers) {
+        if (p.step != key) continue;
+        const platform::Rect r = p.box.in(g);
+        drawTutorialPoint(p.direction, r.left, r.top, r.width(), r.height());
+    }
+}
+
 void drawShadowRectangle(double percent) {
     graphics().fillRect(wholeRoom(), platform::kBlack, percent / 100);
 }

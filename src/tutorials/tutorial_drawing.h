@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/sprite_catalog.h"
+#include "tutorials/lesson_tables.h"
 
 // The small drawing operations every lesson calls. W and H are the room's width and height.
 
@@ -11,6 +13,9 @@
 // "CenterUp", "CenterDown", "CenterLeft" and "CenterRight" put it in the middle (the two ends of
 // a drag). Any other text draws the corners alone.
 void drawTutorialPoint(std::string_view direction, double x, double y, double width, double height);
+
+// Every pointer of a lesson's table whose key (a step, or a line) is `key`.
+void drawLessonPointers(std::span<const LessonPointer> pointers, int key, const LessonGeometry& g);
 
 // Black over the whole room at percent / 100; what is drawn next is fully opaque again.
 void drawShadowRectangle(double percent);

@@ -207,12 +207,7 @@ void tutorialInGameLesson::drawImitation(GuestDrawing drawGuest, const std::arra
 }
 
 void tutorialInGameLesson::drawPointers(std::span<const LessonPointer> pointers, int key) const {
-    const LessonGeometry g = geometry();
-    for (const LessonPointer& p : pointers) {
-        if (p.step != key) continue;
-        const platform::Rect r = p.box.in(g);
-        drawTutorialPoint(p.direction, r.left, r.top, r.width(), r.height());
-    }
+    drawLessonPointers(pointers, key, geometry());
 }
 
 void tutorialInGameLesson::drawSkipAndCover() const {

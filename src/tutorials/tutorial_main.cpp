@@ -332,10 +332,5 @@ void tutorialMain::drawSideDialogue() const {
 }
 
 void tutorialMain::drawPointers() const {
-    const LessonGeometry g = geometry();
-    for (const LessonPointer& p : mainPointers()) {
-        if (p.step != tutorialStep) continue;
-        const platform::Rect r = p.box.in(g);
-        drawTutorialPoint(p.direction, r.left, r.top, r.width(), r.height());
-    }
+    drawLessonPointers(mainPointers(), tutorialStep, geometry());
 }

@@ -27,10 +27,17 @@ constexpr int kLateEvening = 22 * 60;
 constexpr double kCountsLeftOfCentre = -78;
 // Every crate of the mentor's counter shows the stock of this food.
 constexpr int kCountedFood = 0;
-constexpr int kSecondSkewerFirstStep = 12;
+// The two skewers by their steps: the first food is taken, the stick is laid on the grill, the
+// sauce is spread (the step after which it shows).
+struct SkewerSteps {
+    int firstFood, onGrill, sauced, sauce;
+};
+constexpr SkewerSteps kFirstSkewer{3, 8, 10, 1};
+constexpr SkewerSteps kSecondSkewer{12, 17, 19, 0};
 
-// Steps from which each piece of the skewer shows, counted from the skewer's first step.
-constexpr int kFirstPieceAfter = 1;
+const SkewerSteps& skewerOf(int step) {
+    return step >= kSecondSkewer.firstFood ? kSecondSkewer : kFirstSkewer;
+}
 
 }  // namespace
 
@@ -65,8 +72,7 @@ bool tutorialStory::cardIsDown() const {
 }
 
 bool tutorialStory::lyingOnGrill() const {
-    return (tutorialStep >= 8 && tutorialStep <= 11) ||
-           (tutorialStep >= 17 && tutorialStep < kStoryEndStep);
+    return tutorialStep >= skewerOf(tutorialStep).onGrill && tutorialStep < kStoryEndStep;
 }
 
 void tutorialStory::step() {
@@ -210,26 +216,18 @@ void tutorialStory::draw() {
 
 void tutorialStory::drawSkewer() const {
     if (tutorialStep >= kStoryEndStep) return;
-    const bool second = tutorialStep >= kSecondSkewerFirstStep;
-    const int first = second ? kSecondSkewerFirstStep : 3;
+    const SkewerSteps& skewer = skewerOf(tutorialStep);
+    // Each food shows from the step after the one that took it.
     std::array<int, 4> pieces{-1, -1, -1, -1};
     for (int i = 0; i < 4; ++i)
-        if (tutorialStep >= first + kFirstPieceAfter + i) pieces[i] = kStoryOrder[i];
-    const bool cooking = tutorialStep >= (second ? 17 : 8);
-    int sauce = -1;
-    if (!second && tutorialStep >= 10) sauce = 1;
-    if (second && tutorialStep >= 19) sauce = 0;
-    drawLessonSkewer(pieces, sauce, cooking);
+        if (tutorialStep > skewer.firstFood + i) pieces[i] = kStoryOrder[i];
+    const int sauce = tutorialStep >= skewer.sauced ? skewer.sauce : -1;
+    drawLessonSkewer(pieces, sauce, tutorialStep >= skewer.onGrill);
 }
 
 void tutorialStory::drawPointers() const {
     if (tutorialStep == 2 && !cardIsDown()) return;
-    const LessonGeometry g = geometry();
-    for (const LessonPointer& p : storyPointers()) {
-        if (p.step != tutorialStep) continue;
-        const platform::Rect r = p.box.in(g);
-        drawTutorialPoint(p.direction, r.left, r.top, r.width(), r.height());
-    }
+    drawLessonPointers(storyPointers(), tutorialStep, geometry());
 }
 
 void tutorialStory::drawConversation() const {
