@@ -6,12 +6,10 @@
 #include "business_day/sys_in_game.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
-#include "progress/quest_targets.h"
+#include "progress/quest_panel_layout.h"
 #include "state/data_manager.h"
 #include "text/dialogue_box.h"
-#include "text/quest_texts.h"
 #include "text/speaker_names.h"
-#include "text/text_markers.h"
 #include "tutorials/tutorial_drawing.h"
 #include "tutorials/tutorial_in_game_lessons.h"
 
@@ -34,8 +32,6 @@ constexpr int kSausageMaker = 2;
 // (4, H - 72) and its buttons along its lower edge.
 constexpr double kPanelX = 4;
 constexpr double kPanelAboveBottom = 72;
-constexpr platform::Color kGrey{128, 128, 128};
-constexpr platform::Color kOrange{255, 160, 64};
 // The accept and decline faces of the offer's buttons.
 constexpr int kOfferButtonFrame = 2;
 
@@ -225,13 +221,5 @@ void tutorialInGameEnd::drawQuestPanel() const {
     g.drawSprite(g.sprite("sprInGamePopUpQuestBtnLong"), kOfferButtonFrame + btnState, kPanelX,
                  y0 - 16);
     g.drawSprite(g.sprite("sprInGamePopUpQuestBtnShort"), kOfferButtonFrame, kPanelX + 80, y0 - 16);
-    const std::string text =
-        getPopUpStringQuest(lessonLanguage(), 1, kClosingSubQuest, kClosingSubQuestCount);
-    const TextLines lines = splitTextLines(text, kQuestLineMarker);
-    g.drawText(platform::Font::General, kPanelX + 2, y0 - 52, lines.upper, {.color = kGrey});
-    g.drawText(platform::Font::General, kPanelX + 93, y0 - 39, lines.lower,
-               {.halign = platform::HAlign::Right, .color = kGrey});
-    g.drawText(platform::Font::General, kPanelX + 78, y0 - 27,
-               "+" + std::to_string(getRewardCurrency()),
-               {.halign = platform::HAlign::Right, .color = kOrange});
+    drawQuestPanelWords(lessonLanguage(), 1, kClosingSubQuest);
 }

@@ -17,7 +17,6 @@ inline constexpr int kClosingEndStep = 16;
 // The sausage maker's sub quest, offered and accepted in the closing lesson: 25 skewers with
 // Sausage.
 inline constexpr int kClosingSubQuest = 11;
-inline constexpr int kClosingSubQuestCount = 25;
 
 // 1 when the conversation hands over to the scene after this line.
 int getDialogueLockPointTutorialInGame(int line);

@@ -8,6 +8,9 @@
 #include "ads/banner_height.h"
 #include "front_end/room_names.h"
 #include "front_end/screen_setup.h"
+#include "menus/held_button_repeat.h"
+#include "menus/market_prices.h"
+#include "menus/upgrade_rules.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "progress/quest_targets.h"
@@ -27,9 +30,6 @@ namespace {
 
 constexpr int kStartCity = 0;
 constexpr double kJourneySpeed = 0.1;
-// The store's plus button adds by itself while held: at these frames, then every frame.
-constexpr std::array kHoldAddFrames{15, 25, 30, 33};
-constexpr int kHoldRepeatFrom = 35;
 constexpr int kMentor = 10;
 
 // The bottom bar: ID card, inventory, journal and settings, with the save button between.
@@ -172,9 +172,9 @@ void tutorialMain::drive() {
 void tutorialMain::holdPlus() {
     if (btnState != 1) return;
     ++resourceTimer;
-    const bool adds = resourceTimer >= kHoldRepeatFrom ||
-                      std::ranges::find(kHoldAddFrames, resourceTimer) != kHoldAddFrames.end();
-    if (adds && resourceAmmount < kMainMushroomTarget) ++resourceAmmount;
+    // As in the real store, the held button adds by itself, slowly at first.
+    if (isHeldRepeatFrame(resourceTimer) && resourceAmmount < kMainMushroomTarget)
+        ++resourceAmmount;
 }
 
 void tutorialMain::pressStep(double x, double y) {
@@ -218,16 +218,16 @@ void tutorialMain::actOn(const MainStep& s) {
     if (data) {
         switch (s.effect) {
             case MainEffect::PayUpgrade:
-                data->currency -= tutorialUpgradeCost(kUpgradeGrill);
+                data->currency -= getUpgradeCost(kUpgradeGrill);
                 ++data->upgradeState[kUpgradeGrill];
                 break;
             case MainEffect::PayLicence:
-                data->currency -= tutorialUnlockCost();
+                data->currency -= getUnlockCost();
                 data->cityEnabled[kMainLessonCity] = 1;
                 break;
             case MainEffect::BuyMushrooms:
                 data->foodSupply[kMainLessonCity] += resourceAmmount;
-                data->currency -= tutorialFoodPrice(kMainLessonCity) * resourceAmmount;
+                data->currency -= getPriceFood(kMainLessonCity) * resourceAmmount;
                 break;
             case MainEffect::MainQuestOne:
                 data->mainQuestNumber = 1;
@@ -250,10 +250,10 @@ void tutorialMain::skipLesson() {
     dialogueNumber = kMainLastLine + 1;
     if (dataManager* data = findDataManager()) {
         // What the player has not done yet is paid as the lesson would have.
-        if (tutorialStep <= 10) data->currency -= tutorialUpgradeCost(kUpgradeGrill);
-        if (tutorialStep <= 17) data->currency -= tutorialUnlockCost();
+        if (tutorialStep <= 10) data->currency -= getUpgradeCost(kUpgradeGrill);
+        if (tutorialStep <= 17) data->currency -= getUnlockCost();
         if (tutorialStep <= kMainBuyStep)
-            data->currency -= tutorialFoodPrice(kMainLessonCity) * kMainMushroomTarget;
+            data->currency -= getPriceFood(kMainLessonCity) * kMainMushroomTarget;
         if (tutorialStep <= kMainQuestPanelStep) data->currency += getRewardCurrency();
         data->upgradeState[kUpgradeGrill] = 1;
         data->position = kMainLessonCity;

@@ -6,17 +6,20 @@
 #include <string>
 
 #include "menus/gui_main_pop_up_destination.h"
+#include "menus/gui_main_pop_up_unlock.h"
+#include "menus/market_prices.h"
 #include "menus/reputation_gauge.h"
+#include "menus/reputation_gem.h"
+#include "menus/upgrade_rules.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "progress/alarm_strings.h"
+#include "progress/quest_panel_layout.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
-#include "text/achievement_texts.h"
 #include "text/city_names.h"
 #include "text/food_names.h"
-#include "text/quest_texts.h"
 #include "text/system_messages.h"
-#include "text/text_markers.h"
 #include "tutorials/lesson_geometry.h"
 #include "tutorials/tutorial_drawing.h"
 #include "tutorials/tutorial_main.h"
@@ -28,26 +31,11 @@ using platform::Font;
 using platform::HAlign;
 using platform::VAlign;
 
-constexpr platform::Color kGrey{128, 128, 128};
 constexpr platform::Color kOrange{255, 160, 64};
 constexpr double kPanelShadow = 25;
 // The label of the settings panel's sign-in button.
 constexpr const char* kSignInLabel = "Sign in with: ";
 constexpr const char* kArrivalLabel = "Arrival :";
-
-// Level label colours: a label for level k takes colour k - 1, white below.
-constexpr std::array<platform::Color, 5> kLevelColours{{
-    {0, 192, 24},
-    {255, 216, 0},
-    {255, 32, 0},
-    {168, 0, 255},
-    {255, 32, 0},
-}};
-
-platform::Color levelColour(int n) {
-    if (n < 0) return platform::kWhite;
-    return kLevelColours[std::min(n, static_cast<int>(kLevelColours.size()) - 1)];
-}
 
 // Everything a panel needs: the room's points, the record, and what the step presses.
 struct PanelView {
@@ -78,35 +66,6 @@ void drawOutlinedCount(const PanelView& v, double x, double y, int count) {
     for (const auto& o : kOutline) v.text(Font::Tiny, x + o[0], y + o[1], s, style);
     style.color = platform::kWhite;
     v.text(Font::Tiny, x, y, s, style);
-}
-
-// The two-line text of an achievement: grey tiny type, the part before "%" from (x - 21, y + 1),
-// the part after it ending at (x + 34, y + 7).
-void drawAchievementLines(const PanelView& v, double x, double y, int achievement, int level) {
-    const std::string s = getAchievementString(achievement, level);
-    const TextLines lines = splitTextLines(s, kBannerLineMarker);
-    v.text(Font::Tiny, x - 21, y + 1, std::string(lines.upper), {.color = kGrey});
-    v.text(Font::Tiny, x + 34, y + 7, std::string(lines.lower),
-           {.halign = HAlign::Right, .color = kGrey});
-}
-
-// One cell per level of an upgrade slot.
-void drawUpgradeCells(const PanelView& v, int slot, double x, double y) {
-    const platform::SpriteId cell = v.sprite("sprMainPopUpUpgradeGauge");
-    const double width = v.g.spriteWidth(cell);
-    for (int i = 0; i < v.data.upgradeState[slot]; ++i)
-        v.g.drawSprite(cell, i + 1, x + width * i, y);
-}
-
-// The nine cities' gems in a row.
-void drawReputationGems(const PanelView& v, double x, double y) {
-    const platform::SpriteId gem = v.sprite("sprMainPopUpReputationGaugeGem");
-    const int stages = v.g.catalog().info(gem).frames;
-    for (int city = 0; city < kCityCount; ++city) {
-        const int frame =
-            std::max(0, static_cast<int>(std::floor(v.data.reputation[city] * stages / 100)) - 1);
-        v.g.drawSprite(gem, frame, x - 40 + 9 * city, y - 27);
-    }
 }
 
 void drawIdCard(const PanelView& v) {
@@ -160,7 +119,7 @@ void drawAchievementsTab(const PanelView& v) {
     for (int k = 0; k < 4; ++k) {
         v.put("sprMainPopUpAchievementIconTrophyMedium", v.data.achievementState[k], c - 38,
               m - 18 + 16 * k);
-        drawAchievementLines(v, c - 4, m - 24 + 16 * k, k, v.data.achievementState[k]);
+        drawAchievementString(c - 4, m - 24 + 16 * k, k, v.data.achievementState[k]);
     }
 }
 
@@ -182,7 +141,7 @@ void drawUpgradesTab(const PanelView& v) {
         // The grill's button is the one the upgrade step waits for.
         const bool live = v.step == 9 && slot == kUpgradeGrill;
         v.put("sprMainPopUpUpgradeBtnSmall", live ? v.button : 0, x, y + 9);
-        drawUpgradeCells(v, slot, x + 17, y + 3);
+        drawUpgradeGauge(slot, x + 17, y + 3);
     }
 }
 
@@ -194,11 +153,13 @@ void drawUpgradeList(const PanelView& v) {
     v.put("sprMainPopUpUpgradeListBtnUpgrade", v.button, c - 35, m + 12);
     v.put("sprMainPopUpUpgradeListBtnReturn", 0, c + 19, m + 12);
     const int level = v.data.upgradeState[kUpgradeGrill];
-    v.text(Font::General, c - 7, m - 11, "LV." + std::to_string(level),
-           {.halign = HAlign::Right, .color = levelColour(level - 1)});
-    v.text(Font::General, c + 6, m - 11, "LV." + std::to_string(level + 1),
-           {.color = levelColour(level)});
-    v.text(Font::General, c + 17, m + 1, "-" + std::to_string(tutorialUpgradeCost(kUpgradeGrill)),
+    platform::TextStyle current{.halign = HAlign::Right};
+    setUpgradeLevelColor(level - 1, current);
+    v.text(Font::General, c - 7, m - 11, "LV." + std::to_string(level), current);
+    platform::TextStyle next{};
+    setUpgradeLevelColor(level, next);
+    v.text(Font::General, c + 6, m - 11, "LV." + std::to_string(level + 1), next);
+    v.text(Font::General, c + 17, m + 1, getUpgradeCostString(kUpgradeGrill),
            {.halign = HAlign::Right, .color = kOrange});
 }
 
@@ -212,7 +173,7 @@ void drawReputationTab(const PanelView& v) {
         v.put("sprMainPopUpReputationGaugeBase", city, c - 20, y + 10);
         drawReputationGauge(kReputationGaugeNarrow, v.data.reputation[city], c - 19, y + 11);
     }
-    drawReputationGems(v, c, m);
+    drawReputationGem(c, m);
 }
 
 void drawSettings(const PanelView& v) {
@@ -277,7 +238,7 @@ void drawUnlock(const PanelView& v) {
     v.put("sprMainMapMarkersEnabled", kMainLessonCity, c - 29, m);
     v.text(Font::General, c + 11, m - 11, std::string(getDestinationName(kMainLessonCity)),
            {.halign = HAlign::Center, .valign = VAlign::Middle, .color = platform::kWhite});
-    v.text(Font::General, c + 24, m + 1, "-" + std::to_string(tutorialUnlockCost()),
+    v.text(Font::General, c + 24, m + 1, getUnlockCostText(getUnlockCost()),
            {.halign = HAlign::Right, .valign = VAlign::Middle, .color = platform::kWhite});
 }
 
@@ -291,15 +252,14 @@ void drawStore(const PanelView& v) {
     v.put("sprMainPopUpStoreBtnPurchase", v.step == kMainBuyStep ? v.button : 0, x0, y0 + 42);
     const int city = kMainLessonCity;
     v.put("sprMainPopUpStoreIconResource", city, x0 + 1, y0 + 10);
-    int load = 0;
-    for (int stock : v.data.foodSupply) load += stock;
+    const int load = getFoodLoad(v.data);
     const platform::TextStyle right{.halign = HAlign::Right, .color = platform::kWhite};
     v.text(Font::Tiny, x0 + 48, y0 - 2,
            std::to_string(load) + "/" + std::to_string(v.data.maxWeight), right);
     v.text(Font::General, x0 + 20, y0 + 13, std::string(getResourceName(city)),
            {.color = platform::kWhite});
     v.text(Font::General, x0 + 64, y0 + 29, std::to_string(v.amount), right);
-    const int price = tutorialFoodPrice(city);
+    const int price = getPriceFood(city);
     v.text(Font::Tiny, x0 + 81, y0 + 7, std::to_string(-price), right);
     v.text(Font::Tiny, x0 + 68, y0 - 2, std::to_string(-price * v.amount), right);
 }
@@ -312,13 +272,7 @@ void drawQuest(const PanelView& v) {
     constexpr int kCashInFrame = 4;
     v.put("sprMainPopUpQuestBtnLong", kCashInFrame + v.button, x0, y0 - 16);
     v.put("sprMainPopUpQuestBtnShort", 0, x0 + 80, y0 - 16);
-    const std::string text = getPopUpStringQuest(v.data.language, 0, 0, 0);
-    const TextLines lines = splitTextLines(text, kQuestLineMarker);
-    v.text(Font::General, x0 + 2, y0 - 52, std::string(lines.upper), {.color = kGrey});
-    v.text(Font::General, x0 + 93, y0 - 39, std::string(lines.lower),
-           {.halign = HAlign::Right, .color = kGrey});
-    v.text(Font::General, x0 + 78, y0 - 27, "+" + std::to_string(getRewardCurrency()),
-           {.halign = HAlign::Right, .color = kOrange});
+    drawQuestPanelWords(v.data.language, 0, 0);
 }
 
 void drawReward(const PanelView& v) {

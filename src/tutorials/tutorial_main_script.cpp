@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-
-#include "state/data_manager.h"
 
 namespace {
 
@@ -83,13 +80,6 @@ constexpr LessonPointer kPointers[] = {
     {28, "Up", {c(-29), m(9), 58, 10}},
 };
 
-constexpr int kUpgradeBaseCost = 250;
-constexpr int kLicenceStep = 250;
-// Cities 0 and 1 come with the game; the licence price counts the others.
-constexpr int kFirstPricedCity = 2;
-constexpr int kFoodBasePrice = 8;
-constexpr double kReputationPerDiscount = 50;
-
 }  // namespace
 
 int getDialogueLockPointTutorialMain(int line) {
@@ -107,24 +97,4 @@ const MainStep* findMainStep(int step) {
 
 std::span<const LessonPointer> mainPointers() {
     return kPointers;
-}
-
-int tutorialUpgradeCost(int slot) {
-    const dataManager* data = findDataManager();
-    const int level = data ? data->upgradeState[slot] : 0;
-    return kUpgradeBaseCost << level;
-}
-
-int tutorialUnlockCost() {
-    const dataManager* data = findDataManager();
-    if (!data) return kLicenceStep;
-    const int licensed = static_cast<int>(
-        std::count(data->cityEnabled.begin() + kFirstPricedCity, data->cityEnabled.end(), 1));
-    return kLicenceStep * licensed;
-}
-
-int tutorialFoodPrice(int city) {
-    const dataManager* data = findDataManager();
-    const double reputation = data ? data->reputation[city] : 0;
-    return kFoodBasePrice - static_cast<int>(std::floor(reputation / kReputationPerDiscount));
 }

@@ -44,8 +44,3 @@ struct MainStep {
 // The waiting steps; the one after each is its step + 1.
 const MainStep* findMainStep(int step);
 std::span<const LessonPointer> mainPointers();
-
-// What the lesson pays, from the rules of the upgrades, the licences and the market.
-int tutorialUpgradeCost(int slot);
-int tutorialUnlockCost();
-int tutorialFoodPrice(int city);
