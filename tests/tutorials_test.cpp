@@ -530,7 +530,7 @@ TEST_F(ClosingLesson, SkippingGivesTheQuestAndCompletesMainQuestOne) {
 
 // ---------------------------------------------------------------- the lessons in a row
 
-TEST(NewGame, SkippingEveryLessonStillStartsTheGameRight) {
+TEST(LessonsInARow, SkippingEveryLessonStillStartsTheGameRight) {
     LessonRun run{kRoomTutorialStory};
     auto skipAt = [&](double top) {
         run.game.frame(HeadlessGame::press(run.width() - 10, top + 7));
