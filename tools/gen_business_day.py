@@ -18,9 +18,9 @@ import math
 import os
 import random
 
-# The folders and the base palette, shared by every generator.
-from art_palette import (
-    ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA,
+# The folders, the base palette and the SVG formatting, shared by every generator.
+from art_common import (
+    f, attrs, ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA,
     SUN, PLUM, PINK, CREAM, GREY, WHITE, NIGHT,
 )
 OUT_DIR = os.path.join(SPRITES, "business_day")
@@ -59,26 +59,6 @@ SW_BIG = 1.0
 # ---------------------------------------------------------------- SVG helpers
 
 
-def f(v):
-    """Short number formatting for SVG output."""
-    if isinstance(v, str):
-        return v
-    r = round(v, 2)
-    if r == int(r):
-        return str(int(r))
-    return ("%.2f" % r).rstrip("0").rstrip(".")
-
-
-def attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        out.append('%s="%s"' % (k, f(v)))
-    return " ".join(out)
-
-
 def style(fill, stroke, sw, extra):
     kw = {"fill": fill if fill is not None else "none"}
     if stroke:
@@ -93,49 +73,49 @@ def style(fill, stroke, sw, extra):
 def rect(x, y, w, h, fill=None, stroke=None, sw=SW, rx=None, **extra):
     kw = {"x": x, "y": y, "width": w, "height": h, "rx": rx}
     kw.update(style(fill, stroke, sw, extra))
-    return "<rect %s/>" % attrs(kw)
+    return "<rect %s/>" % attrs(**kw)
 
 
 def circle(cx, cy, r, fill=None, stroke=None, sw=SW, **extra):
     kw = {"cx": cx, "cy": cy, "r": r}
     kw.update(style(fill, stroke, sw, extra))
-    return "<circle %s/>" % attrs(kw)
+    return "<circle %s/>" % attrs(**kw)
 
 
 def ellipse(cx, cy, rx, ry, fill=None, stroke=None, sw=SW, **extra):
     kw = {"cx": cx, "cy": cy, "rx": rx, "ry": ry}
     kw.update(style(fill, stroke, sw, extra))
-    return "<ellipse %s/>" % attrs(kw)
+    return "<ellipse %s/>" % attrs(**kw)
 
 
 def path(d, fill=None, stroke=None, sw=SW, **extra):
     kw = {"d": d}
     kw.update(style(fill, stroke, sw, extra))
-    return "<path %s/>" % attrs(kw)
+    return "<path %s/>" % attrs(**kw)
 
 
 def poly(points, fill=None, stroke=None, sw=SW, **extra):
     kw = {"points": " ".join("%s,%s" % (f(x), f(y)) for x, y in points)}
     kw.update(style(fill, stroke, sw, extra))
-    return "<polygon %s/>" % attrs(kw)
+    return "<polygon %s/>" % attrs(**kw)
 
 
 def pline(points, stroke=INK, sw=SW, fill=None, **extra):
     kw = {"points": " ".join("%s,%s" % (f(x), f(y)) for x, y in points)}
     kw.update(style(fill, stroke, sw, extra))
-    return "<polyline %s/>" % attrs(kw)
+    return "<polyline %s/>" % attrs(**kw)
 
 
 def line(x1, y1, x2, y2, stroke=INK, sw=SW, **extra):
     kw = {"x1": x1, "y1": y1, "x2": x2, "y2": y2}
     kw.update(style(None, stroke, sw, extra))
     del kw["fill"]
-    return "<line %s/>" % attrs(kw)
+    return "<line %s/>" % attrs(**kw)
 
 
 def group(items, transform=None, opacity=None):
     kw = {"transform": transform, "opacity": opacity}
-    return "<g %s>%s</g>" % (attrs(kw), "".join(items))
+    return "<g %s>%s</g>" % (attrs(**kw), "".join(items))
 
 
 def tr(x, y, s=None):
@@ -2800,7 +2780,7 @@ class Shapes:
         if tag != "line":
             kw.setdefault("fill", "none" if tag == "polyline" else INK)
         geometry.update(kw)
-        self.items.append("<%s %s/>" % (tag, attrs(geometry)))
+        self.items.append("<%s %s/>" % (tag, attrs(**geometry)))
 
     def rect(self, x, y, w, h, **kw):
         self._el("rect", {"x": x, "y": y, "width": w, "height": h}, kw)

@@ -12,9 +12,9 @@ import math
 import os
 import re
 
-# The folders and the base palette, shared by every generator.
-from art_palette import (
-    ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA,
+# The folders, the base palette and the SVG formatting, shared by every generator.
+from art_common import (
+    f, attrs, ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA,
     SUN, PLUM, PINK, CREAM, GREY, WHITE, NIGHT,
 )
 
@@ -26,26 +26,6 @@ BLUSH = "#f7a3a8"
 PANEL = "#3d3147"
 PANEL_DARK = "#241c2b"
 PANEL_LIGHT = "#5a4a66"
-
-
-def f(v):
-    """Short number formatting for SVG output."""
-    if isinstance(v, str):
-        return v
-    r = round(v, 2)
-    if r == int(r):
-        return str(int(r))
-    return ("%.2f" % r).rstrip("0").rstrip(".")
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        out.append('%s="%s"' % (k, f(v)))
-    return " ".join(out)
 
 
 class Svg:

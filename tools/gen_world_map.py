@@ -12,9 +12,9 @@ import math
 import os
 import random
 
-# The folders and the base palette, shared by every generator.
-from art_palette import (
-    ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA,
+# The folders, the base palette and the SVG formatting, shared by every generator.
+from art_common import (
+    f, attrs, ROOT, SPRITES, INK, PAPER, WOOD, WOOD_DARK, STEEL, EMBER, GRILL_RED, LEAF, SKY, SEA,
     SUN, PLUM, PINK, CREAM, GREY, WHITE, NIGHT,
 )
 
@@ -92,25 +92,6 @@ def desat(c, keep=0.25, lift=0.15):
 
 # ----------------------------------------------------------------------------------------------
 # SVG writer
-
-def f(v):
-    if isinstance(v, str):
-        return v
-    r = round(v, 2)
-    if r == int(r):
-        return str(int(r))
-    return ("%.2f" % r).rstrip("0").rstrip(".")
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        out.append('%s="%s"' % (k, f(v)))
-    return " ".join(out)
-
 
 def pts(points):
     return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
