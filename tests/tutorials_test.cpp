@@ -317,6 +317,36 @@ INSTANTIATE_TEST_SUITE_P(At, MainSkip,
                                            MainSkipCase{17, 1}, MainSkipCase{24, 3},
                                            MainSkipCase{28, 3}));
 
+struct MainSkipMoneyCase {
+    int enteredWith;
+    int step;
+    int left;
+};
+
+class MainSkipMoney : public MainLesson, public ::testing::WithParamInterface<MainSkipMoneyCase> {};
+
+// Entered with less than the lesson costs, the skip pays what there is and still gives the
+// mentor's reward; never a debt.
+TEST_P(MainSkipMoney, NeverLeavesNegativeMoney) {
+    run.data->currency = GetParam().enteredWith;
+    playTo(GetParam().step);
+    skip();
+    EXPECT_EQ(run.data->currency, GetParam().left);
+    run.game.run(21);
+    EXPECT_GE(lesson->tempCurrency, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnteredWith, MainSkipMoney,
+                         ::testing::Values(MainSkipMoneyCase{0, 1, 200},
+                                           MainSkipMoneyCase{100, 1, 200},
+                                           MainSkipMoneyCase{300, 12, 200},
+                                           MainSkipMoneyCase{0, 24, 200},
+                                           MainSkipMoneyCase{1000, 1, 636}),
+                         [](const auto& info) {
+                             return "Money" + std::to_string(info.param.enteredWith) + "Step" +
+                                    std::to_string(info.param.step);
+                         });
+
 // ---------------------------------------------------------------- first-day lessons
 
 // The first business day in Chillwood, as the main-screen lesson leaves it.

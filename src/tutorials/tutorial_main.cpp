@@ -212,22 +212,32 @@ void tutorialMain::releaseStep(double x, double y) {
     if (typesSideLine(before) && typesSideLine(tutorialStep)) finishTypewriter();
 }
 
+namespace {
+
+// The lesson's prices are fixed, but the money it is entered with is not (a hand-edited save,
+// a development jump into the room): a payment takes what there is and never goes below zero.
+void payFromLesson(dataManager& data, int amount) {
+    data.currency = std::max(0, data.currency - amount);
+}
+
+}  // namespace
+
 void tutorialMain::actOn(const MainStep& s) {
     if (s.sound) audio().play("sfxTab");
     dataManager* data = findDataManager();
     if (data) {
         switch (s.effect) {
             case MainEffect::PayUpgrade:
-                data->currency -= getUpgradeCost(kUpgradeGrill);
+                payFromLesson(*data, getUpgradeCost(kUpgradeGrill));
                 ++data->upgradeState[kUpgradeGrill];
                 break;
             case MainEffect::PayLicence:
-                data->currency -= getUnlockCost();
+                payFromLesson(*data, getUnlockCost());
                 data->cityEnabled[kMainLessonCity] = 1;
                 break;
             case MainEffect::BuyMushrooms:
                 data->foodSupply[kMainLessonCity] += resourceAmmount;
-                data->currency -= getPriceFood(kMainLessonCity) * resourceAmmount;
+                payFromLesson(*data, getPriceFood(kMainLessonCity) * resourceAmmount);
                 break;
             case MainEffect::MainQuestOne:
                 data->mainQuestNumber = 1;
@@ -250,10 +260,10 @@ void tutorialMain::skipLesson() {
     dialogueNumber = kMainLastLine + 1;
     if (dataManager* data = findDataManager()) {
         // What the player has not done yet is paid as the lesson would have.
-        if (tutorialStep <= 10) data->currency -= getUpgradeCost(kUpgradeGrill);
-        if (tutorialStep <= 17) data->currency -= getUnlockCost();
+        if (tutorialStep <= 10) payFromLesson(*data, getUpgradeCost(kUpgradeGrill));
+        if (tutorialStep <= 17) payFromLesson(*data, getUnlockCost());
         if (tutorialStep <= kMainBuyStep)
-            data->currency -= getPriceFood(kMainLessonCity) * kMainMushroomTarget;
+            payFromLesson(*data, getPriceFood(kMainLessonCity) * kMainMushroomTarget);
         if (tutorialStep <= kMainQuestPanelStep) data->currency += getRewardCurrency();
         data->upgradeState[kUpgradeGrill] = 1;
         data->position = kMainLessonCity;
