@@ -1,9 +1,12 @@
 #include <SimpleIni.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "headless_fixture.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
+#include "text/system_messages.h"
 
 namespace {
 
@@ -212,7 +215,11 @@ TEST_F(StateTest, AFailedSaveLeavesThePreviousFileWhole) {
     game.storage->failNextWriteAfter(40);
     EXPECT_FALSE(saveDataManagerIni());
     EXPECT_EQ(readSave(), before);
-    EXPECT_FALSE(game.storage->exists(std::string(kSaveFileName) + ".tmp"));
+    // Nothing of the failed write is left beside the two files.
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == kSaveFileName || name == kSettingsFileName) << name;
+    }
     d.initializeDataManager();
     EXPECT_EQ(d.currency, 111);
 }
@@ -225,6 +232,29 @@ TEST(DamagedSaveTest, ThePlayerIsToldWhenValuesWereRepaired) {
         ensureDataManager();
         EXPECT_EQ(game.device().messages.size(), damaged ? 1u : 0u);
     }
+}
+
+// A write the disk refuses keeps the new setting for this run and tells the player once; after a
+// write that works, the next failure is told again.
+TEST(SettingsWriteTest, AFailedWriteIsTold) {
+    HeadlessGame game;
+    dataManager& d = ensureDataManager();
+    const std::string before = game.storage->read(kSettingsFileName).value_or("");
+    const std::string told =
+        "Skewer Road: " + std::string(getSystemMessage(d.language, "SETTINGSFAILED"));
+    d.volumeMusic = 5;
+    struct Step {
+        bool diskFull;
+        std::size_t messages;
+    };
+    for (const Step& step : {Step{true, 1}, Step{true, 1}, Step{false, 1}, Step{true, 2}}) {
+        if (step.diskFull) game.storage->failNextWriteAfter(0);
+        EXPECT_EQ(saveSettingManagerIni(), !step.diskFull);
+        ASSERT_EQ(game.device().messages.size(), step.messages);
+        EXPECT_EQ(game.device().messages.back(), told);
+    }
+    EXPECT_EQ(d.volumeMusic, 5);
+    EXPECT_NE(before, game.storage->read(kSettingsFileName).value_or(""));
 }
 
 TEST(SettingsFirstRunTest, CreatesTheFileWithTheDeviceLanguage) {

@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
+#include "text/system_messages.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ sysIntro::sysIntro() {
     ensureDataManager();
     isEmpty = loadDataManagerIni();
     loadSettingManagerIni();
+    // A save that cannot be loaded is said so here; the panel then offers a new game.
+    if (saveFileDamaged())
+        device().messageBox("Skewer Road", std::string(getSystemMessage(
+                                               ensureDataManager().language, "SAVEDAMAGED")));
     setScreenResolution();
     loadState = 0;
     popUpState = 0;
