@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -61,7 +62,11 @@ class Graphics {
     double lineHeight(Font font) const;
     // Breaks text into the lines it is drawn as: at "\n", and at spaces (or anywhere inside a
     // word that alone is too long) to stay within wrapWidth.
+    // The result is kept until the same text is laid out at another width.
     std::vector<std::string> layoutLines(Font font, std::string_view utf8, double wrapWidth) const;
+    // Bytes of the longest prefix, whole code points, no wider than wrapWidth (at least one
+    // code point of a text that is not empty).
+    std::size_t fittingPrefix(Font font, std::string_view utf8, double wrapWidth) const;
     // Code points that a font cannot draw, for the glyph-coverage check.
     std::vector<char32_t> missingGlyphs(Font font, std::string_view utf8) const;
 
@@ -89,6 +94,9 @@ class Graphics {
     SpriteCatalog catalog_;
     double viewWidth_ = 160, viewHeight_ = 240;
     std::unique_ptr<class TextMetrics> metrics_;
+
+  private:
+    mutable std::unordered_map<std::string, std::vector<std::string>> layoutCache_;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "front_end/screen_setup.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/player_name.h"
 #include "state/save_layout.h"
 #include "text/system_messages.h"
 
@@ -164,6 +165,12 @@ std::string settingsFileText() {
 void applySaveText(const std::string& text) {
     dataManager& d = ensureDataManager();
     gLastRepairs = applyLayout(saveLayout(d), text);
+    // A name edited by hand may be of any length and hold anything; it is kept to what the
+    // keyboard could have typed, so that it draws on one line inside its boxes.
+    if (std::string showable = getShowableName(d.stringName); showable != d.stringName) {
+        d.stringName = std::move(showable);
+        ++gLastRepairs;
+    }
     if (d.gender != "MALE" && d.gender != "FEMALE") {
         d.gender = "MALE";
         ++gLastRepairs;
