@@ -67,6 +67,23 @@ void sysInGamePhoneManager::onBackKey() {
     }
 }
 
+platform::CloseAnswer sysInGamePhoneManager::onCloseRequested() {
+    using platform::CloseAnswer;
+    const guiInGameManager* gui = runtime().find<guiInGameManager>();
+    if ((gui && gui->isFinished == 1) || questPopUpOpen()) return CloseAnswer::Later;
+    // The first-day lessons keep the phone down and have no question of their own.
+    if (phoneLessonRunning(runtime())) return CloseAnswer::NotMine;
+    if (enabled == 1 && menuState == kPhoneExit && isTouchedHome == 0) {
+        leavePhoneGame(*this);
+        return CloseAnswer::Asked;
+    }
+    menuState = kPhoneExit;
+    isTouchedHome = 0;
+    guiInGamePhone* icon = childPhone.get();
+    if (enabled != 1 && icon && icon->animState == "Pause") icon->inAnimation = 1;
+    return CloseAnswer::Asked;
+}
+
 namespace {
 
 // Touches are tested against the screen where it is drawn, and a few controls against its

@@ -18,6 +18,8 @@ class sysInGamePhoneManager : public platform::Instance {
     void onKeyPressed(platform::Key key) override;
     void onTouchPressed(double x, double y) override;
     void onTouchReleased(double x, double y) override;
+    // The window's close button raises the phone on its exit app; pressed again there, it ends.
+    platform::CloseAnswer onCloseRequested() override;
 
     // The player has closed the report: the scene fades to black and the date moves on.
     void endDay();

@@ -72,6 +72,11 @@ guiMain::guiMain() {
     childAlphaBlack = &fade;
 }
 
+bool guiMain::inputOnHold() const {
+    const sysMain* system = parentsSystem.get();
+    return alphaBlackSwitch > 0 || (system && system->inGameState == 1);
+}
+
 void guiMain::step() {
     const sysMain* system = parentsSystem.get();
     if (system && system->inGameState == 1) {

@@ -203,6 +203,22 @@ void sysMain::onKeyPressed(platform::Key key) {
     if (key == platform::Key::Back) backKey();
 }
 
+platform::CloseAnswer sysMain::onCloseRequested() {
+    if (inGameState == 1) return platform::CloseAnswer::Later;
+    guiMainPopUpExit* exit = childPopUpExit.get();
+    if (!exit) return platform::CloseAnswer::NotMine;
+    if (exit->enabled == 1) {
+        exit->closePanel();
+        exit->leaveGame();
+        return platform::CloseAnswer::Asked;
+    }
+    // The question replaces whatever was open, as it would on a bare map.
+    for (guiMainPopUp* panel : panels())
+        if (panel && panel->enabled == 1) panel->closePanel();
+    openPanel(exit);
+    return platform::CloseAnswer::Asked;
+}
+
 void sysMain::backKey() {
     if (popUpState == 0) {
         // Opening the exit panel plays its own sound, or the refusal while it is not built.
