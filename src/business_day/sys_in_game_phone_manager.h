@@ -5,6 +5,7 @@
 #include "platform/instance.h"
 
 class sysInGame;
+inline constexpr int kPhoneHomeApp = -1;
 class guiInGamePhone;
 class guiInGamePhoneScreen;
 class guiInGamePopUpQuest;
@@ -38,6 +39,9 @@ class sysInGamePhoneManager : public platform::Instance {
   private:
     void onBackKey();
     bool backPressed_ = false;
+    // Whether the touch now held was pressed on the open phone, and on which app.
+    bool pressedOpen_ = false;
+    int pressedApp_ = kPhoneHomeApp;
 };
 
 // What menuState names.
