@@ -159,7 +159,8 @@ void sysMain::onTouchPressed(double x, double y) {
             questIconLive(p.control, *data))
             p.flag(*this) = 1;
     // The video icon acts on the press itself.
-    if (platform::strictlyInside(getMainControlRect(MainControl::RewardedVideo, layout), x, y) &&
+    if (rewardedVideoServiceExists() &&
+        platform::strictlyInside(getMainControlRect(MainControl::RewardedVideo, layout), x, y) &&
         data->mainQuestNumber >= 0 && checkGetRewarded() == 0)
         showRewardedVideo(kRewardedPlacement);
 }
