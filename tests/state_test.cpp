@@ -80,7 +80,10 @@ TEST_F(StateTest, InitializeWithSaveRestoresTheLastSave) {
 
 TEST_F(StateTest, EveryKeyRoundTripsExactly) {
     dataManager& d = data();
-    d.stringName = "김치 [x]=y\n  two  \"q\" \\";
+    // Every character the file must escape, in a name short enough for the keyboard; its line
+    // break loads as a mark, so that the name draws on one line.
+    d.stringName = "김\n[x]=y\"\\";
+    const std::string loadedName = "김?[x]=y\"\\";
     d.gender = "FEMALE";
     d.year = 2;
     d.month = 12;
@@ -122,7 +125,7 @@ TEST_F(StateTest, EveryKeyRoundTripsExactly) {
 
     d.setNewGameValues();
     ASSERT_EQ(loadDataManagerIni(), 0);
-    EXPECT_EQ(d.stringName, saved.stringName);
+    EXPECT_EQ(d.stringName, loadedName);
     EXPECT_EQ(d.gender, "FEMALE");
     EXPECT_EQ(std::make_tuple(d.year, d.month, d.day, d.position, d.currency),
               std::make_tuple(2, 12, 7, 8, 123456));
@@ -152,9 +155,13 @@ TEST_F(StateTest, EveryKeyRoundTripsExactly) {
     EXPECT_EQ(ini.GetSectionSize("CitySetting"), 9 + 45);
     EXPECT_NE(first.find("weather[8, 4] = "), std::string::npos);
 
-    // Saving again without changes writes the same file.
+    // Saving again without changes writes the same file, but for the mark in the name.
     ASSERT_TRUE(saveDataManagerIni());
-    EXPECT_EQ(readSave(), first);
+    std::string expected = first;
+    const std::string escapedBreak = "김\\n[x]";
+    ASSERT_NE(expected.find(escapedBreak), std::string::npos) << first;
+    expected.replace(expected.find(escapedBreak), escapedBreak.size(), "김?[x]");
+    EXPECT_EQ(readSave(), expected);
 }
 
 TEST_F(StateTest, MissingSectionsAndKeysTakeTheirDefaults) {

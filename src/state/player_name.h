@@ -6,6 +6,8 @@
 // The widest name the new-game keyboard lets the player type, in the general font; every box
 // that shows the name is made for it.
 inline constexpr double kPlayerNameWidth = 64;
+// The name a record holds before one is typed.
+inline constexpr const char* kDefaultPlayerName = "Default Name";
 // What stands in for a character of a name that cannot be drawn.
 inline constexpr char kNameReplacementMark = '?';
 

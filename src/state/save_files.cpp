@@ -166,8 +166,10 @@ void applySaveText(const std::string& text) {
     dataManager& d = ensureDataManager();
     gLastRepairs = applyLayout(saveLayout(d), text);
     // A name edited by hand may be of any length and hold anything; it is kept to what the
-    // keyboard could have typed, so that it draws on one line inside its boxes.
-    if (std::string showable = getShowableName(d.stringName); showable != d.stringName) {
+    // keyboard could have typed, so that it draws on one line inside its boxes. The record's
+    // own placeholder for a missing name is no typed name and stays whole.
+    if (std::string showable = getShowableName(d.stringName);
+        showable != d.stringName && d.stringName != kDefaultPlayerName) {
         d.stringName = std::move(showable);
         ++gLastRepairs;
     }
