@@ -9,14 +9,21 @@ namespace platform {
 
 std::string defaultAssetFolder() {
     if (const char* dir = std::getenv("SKEWER_ASSET_DIR")) return dir;
+    std::filesystem::path installed;
     if (char* base = SDL_GetBasePath()) {
-        const std::filesystem::path installed =
-            std::filesystem::path(base) / ".." / "share" / "skewer-road" / "assets";
+        installed = std::filesystem::path(base) / ".." / "share" / "skewer-road" / "assets";
         SDL_free(base);
         std::error_code ec;
-        if (std::filesystem::is_directory(installed / "sprites", ec)) return installed.string();
+        if (std::filesystem::is_directory(installed / "sprites", ec))
+            return installed.lexically_normal().string();
     }
+#if SKEWER_SOURCE_ASSET_FALLBACK
     return SKEWER_ASSET_DIR;
+#else
+    // A packaged program never reads the build machine's source tree; a broken installation
+    // then names the folder it looked in.
+    return installed.lexically_normal().string();
+#endif
 }
 
 }  // namespace platform
