@@ -45,11 +45,11 @@ set(CPACK_PACKAGE_NAME skewer-road)
 set(CPACK_PACKAGE_VENDOR "Skewer Road")
 set(CPACK_PACKAGE_CONTACT "Skewer Road <hello@skewerroad.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "food-truck game: grill skewers across nine cities")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Skewer Road is a single-player food-truck game in English and Korean. Drive an old truck\n"
-    "between nine cities, buy the local food, upgrade the truck and sell skewers through a\n"
-    "business day on the clock: thread the foods, grill them to the golden point, sauce and\n"
-    "pack them before the customers lose patience.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "Skewer Road is a single-player food-truck game in English and Korean. Drive an old truck\n"
+  "between nine cities, buy the local food, upgrade the truck and sell skewers through a\n"
+  "business day on the clock: thread the foods, grill them to the golden point, sauce and\n"
+  "pack them before the customers lose patience.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${SKEWER_DEVELOPER_PAGE_URL}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY skewer-road)
 set(CPACK_STRIP_FILES ON)

@@ -5,6 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+// Builds that do not say otherwise may run from their source tree.
+#ifndef SKEWER_SOURCE_ASSET_FALLBACK
+#define SKEWER_SOURCE_ASSET_FALLBACK 1
+#endif
+
 namespace platform {
 
 std::string defaultAssetFolder() {
