@@ -4,3 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+scripts/ci/kill.sh
+scripts/ci/sanitizers.sh
+scripts/ci/fuzz.sh

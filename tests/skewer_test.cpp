@@ -176,11 +176,12 @@ TEST_F(ServingTest, AMatchingSkewerIsSoldToTheNewestOrder) {
     objInGamePerson* newerCustomer = newer.targetCustomer.get();
     data->foodSupply = {8, 8, 8, 8, 0, 0, 0, 0, 0};
     objInGameSkewer* skewer = ready({0, 1, 2, 3}, 2, 0);
+    const platform::Handle<objInGameSkewer> soldSkewer = skewer;
     const int money = data->currency;
     const int sold = data->skewerSelled;
     drag(skewer, &packing());
     EXPECT_EQ(sounds(), Sounds{"sfxCashier"});
-    EXPECT_TRUE(skewer->destroyed());
+    EXPECT_FALSE(soldSkewer.exists());
     EXPECT_FALSE(onGrill(0));
     EXPECT_EQ(list().cntList, 1);
     EXPECT_EQ(list().childList[0].get(), &older);
@@ -246,8 +247,9 @@ TEST_F(CounterTest, TheTrashCanTakesAnySkewerAndGivesNothingBack) {
     const int money = data->currency;
     for (objInGameSkewer* skewer : {raw, cooked}) {
         audio().clearHistory();
+        const platform::Handle<objInGameSkewer> thrown = skewer;
         drag(skewer, gui->childGUITrashCan.get());
-        EXPECT_TRUE(skewer->destroyed());
+        EXPECT_FALSE(thrown.exists());
         EXPECT_EQ(sounds(), Sounds{"sfxTrashCan"});
     }
     EXPECT_FALSE(onBoard());

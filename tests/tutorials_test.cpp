@@ -333,8 +333,11 @@ TEST_P(MainSkipMoney, NeverLeavesNegativeMoney) {
     playTo(GetParam().step);
     skip();
     EXPECT_EQ(run.data->currency, GetParam().left);
-    run.game.run(21);
-    EXPECT_GE(lesson->tempCurrency, 0);
+    // The shown money counts towards it without passing below zero on the way.
+    for (int frame = 0; frame < 20 && run.game.rt->exists<tutorialMain>(); ++frame) {
+        EXPECT_GE(lesson->tempCurrency, 0);
+        run.game.run(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EnteredWith, MainSkipMoney,
@@ -453,9 +456,11 @@ TEST_F(FirstDay, TheOpeningLessonServesItsGuestAndHandsHimToTheStreet) {
     EXPECT_EQ(scene.stats->successfulOrderCount, 1);
     EXPECT_EQ(scene.stats->dailyProfits, 40);
 
+    // The lesson is freed in the frame it ends; it is asked about only while it exists.
     ASSERT_GT(scene.runUntil([&] {
+        if (!game().rt->exists<tutorialInGameBegin>()) return true;
         if (lesson.dialogueLock == 1) game().tap(120, 100);
-        return !game().rt->exists<tutorialInGameBegin>();
+        return false;
     }),
               0);
     const auto people = game().rt->all<objInGamePerson>();
@@ -530,9 +535,11 @@ TEST_F(ClosingLesson, TheOfferLineWaitsForTheAcceptButtonAndTheDayEndsAfterIt) {
     EXPECT_EQ(lesson.dialogueNumber, kClosingAcceptLine + 1);
     EXPECT_EQ(scene.data->subQuestNumber[0], kClosingSubQuest);
     EXPECT_EQ(scene.phone->isFinished, 0);
+    // The lesson is freed in the frame it ends; it is asked about only while it exists.
     ASSERT_GT(scene.runUntil([&] {
+        if (!game().rt->exists<tutorialInGameEnd>()) return true;
         if (lesson.dialogueLock == 1) game().tap(120, 100);
-        return !game().rt->exists<tutorialInGameEnd>();
+        return false;
     }),
               0);
     EXPECT_EQ(scene.data->mainQuestCurrentValue, 1);

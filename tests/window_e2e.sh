@@ -10,7 +10,8 @@ Xvfb "$display" -screen 0 800x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-"$game" --frames 300 --seed 1 --data-dir "$work/data" --dump-state "$work/dump.ini" \
+# A slower build (the sanitizers' one) sets E2E_FRAMES so the click lands before the end.
+"$game" --frames "${E2E_FRAMES:-300}" --seed 1 --data-dir "$work/data" --dump-state "$work/dump.ini" \
   --screenshot "$work/shot.png" &
 pid=$!
 wid=$(xdotool search --sync --name "Skewer Road" | head -n 1)

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The whole suite again, built with clang under AddressSanitizer and UBSan into build-asan (the
+# same build holds the fuzz targets), then the monkey for MONKEY_FRAMES frames (500,000 in CI).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/ci/leak_suppressions.txt}"
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSKEWER_FUZZ=ON -DSKEWER_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+E2E_FRAMES=1200 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+build-asan/skewer-monkey --frames "${MONKEY_FRAMES:-500000}" --seed "${MONKEY_SEED:-$(date +%Y%m%d)}"
