@@ -10,12 +10,13 @@ Xvfb "$display" -screen 0 800x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY="$display" SDL_AUDIODRIVER=dummy
-# A slower build (the sanitizers' one) sets E2E_FRAMES so the click lands before the end.
+# A slower build (the sanitizers' one) sets E2E_FRAMES and E2E_SETTLE (seconds before the
+# click) so the click lands once the window takes input, and before the end.
 "$game" --frames "${E2E_FRAMES:-300}" --seed 1 --data-dir "$work/data" --dump-state "$work/dump.ini" \
   --screenshot "$work/shot.png" &
 pid=$!
 wid=$(xdotool search --sync --name "Skewer Road" | head -n 1)
-sleep 1
+sleep "${E2E_SETTLE:-1}"
 # The window is 320 x 480 pixels for a 160 x 240 view: pixel (200, 300) is unit (100, 150).
 xdotool mousemove --window "$wid" 200 300 click 1
 wait "$pid"
