@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -26,6 +27,14 @@ Uint8 toByte(double unit) {
     return static_cast<Uint8>(std::clamp(unit, 0.0, 1.0) * 255.0 + 0.5);
 }
 
+// Whether the text can be an SVG picture at all: a drawing element that is closed. Cheap enough
+// for every start (drawing each picture once to try it would cost most of the start-up time);
+// a picture that passes and still cannot be drawn is caught on its first use.
+bool looksLikeSvg(const std::string& svg) {
+    const std::size_t open = svg.find("<svg");
+    return open != std::string::npos && svg.find("</svg>", open) != std::string::npos;
+}
+
 // Text textures unused for this many frames are freed; the cache stays small.
 constexpr std::uint64_t kTextCacheFrames = 180;
 
@@ -38,10 +47,14 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     svgSources_.resize(catalog_.size());
     for (SpriteId id = 0; id < catalog_.size(); ++id) {
         svgSources_[id] = readWhole(catalog_.info(id).file);
-        if (svgSources_[id].empty() && loadError_.empty())
+        if (!loadError_.empty()) continue;
+        if (svgSources_[id].empty())
             loadError_ = "missing picture " + catalog_.info(id).file;
+        else if (!looksLikeSvg(svgSources_[id]))
+            loadError_ = "picture cannot be drawn: " + catalog_.info(id).file;
     }
     sprites_.resize(catalog_.size());
+    undrawable_.assign(catalog_.size(), false);
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -166,12 +179,18 @@ const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
     if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
     SpriteTexture& t = sprites_[id];
     if (t.texture) return &t;
+    if (undrawable_[id]) return nullptr;
     SDL_Surface* surface = background_.take(id);
     if (!surface) {
         background_.claim(id);
         surface = rasteriseSprite(id, ppu_);
     }
-    return upload(id, surface) ? &t : nullptr;
+    if (upload(id, surface)) return &t;
+    // Tried once and said once: a picture that cannot be drawn is not tried again every frame.
+    undrawable_[id] = true;
+    std::fprintf(stderr, "skewer-road: picture cannot be drawn: %s\n",
+                 catalog_.info(id).file.c_str());
+    return nullptr;
 }
 
 void SdlGraphics::toPixels(double ux, double uy, float* px, float* py) const {

@@ -90,6 +90,7 @@ class SdlGraphics : public Graphics {
     double screenOffsetX_ = 0, screenOffsetY_ = 0;
     std::vector<std::string> svgSources_;
     std::vector<SpriteTexture> sprites_;
+    std::vector<bool> undrawable_;                    // failed once; never tried again
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, scale in percent)
     std::unordered_map<std::string, TextTexture> texts_;
     std::vector<Surface> surfaces_;
