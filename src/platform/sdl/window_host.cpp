@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "platform/host.h"
@@ -13,13 +14,15 @@ namespace platform {
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr std::int64_t kFramesPerSecond = 60;
+
+using Clock = std::chrono::steady_clock;
 
 // A real window: the view is fitted into it with its aspect kept, the mouse acts as the touch,
 // and frames are paced at 60 per second whatever the display's refresh.
 class WindowHost : public Host {
   public:
-    explicit WindowHost(const HostConfig& config) : start_(SDL_GetPerformanceCounter()) {
+    explicit WindowHost(const HostConfig& config) : start_(Clock::now()) {
         // One pointer stream: touches are not echoed as mouse events, nor the mouse as touches.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -36,7 +39,11 @@ class WindowHost : public Host {
             error_ = std::string("window: ") + SDL_GetError();
             return;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        // Vsync where the driver offers it keeps presenting from tearing; the pace below still
+        // sets the 60 updates a second, so a faster display does not speed the game up.
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             error_ = std::string("renderer: ") + SDL_GetError();
@@ -50,7 +57,7 @@ class WindowHost : public Host {
             static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
         audio_ = std::make_unique<SdlAudio>(config.assetFolder + "/sounds");
         SDL_StartTextInput();
-        deadline_ = nowMs();
+        base_ = Clock::now();
     }
 
     ~WindowHost() override {
@@ -78,23 +85,33 @@ class WindowHost : public Host {
     void captureNextFrame() override { graphics_->captureNextFrame(); }
 
     void pace() override {
-        // Deadlines step from a base so they never drift; a late frame moves the base instead
-        // of piling up catch-up work, so the game slows rather than spirals.
-        deadline_ += kFrameMs;
-        double now = nowMs();
-        if (now > deadline_ + kFrameMs) deadline_ = now;
-        while ((now = nowMs()) < deadline_) {
-            const double left = deadline_ - now;
-            if (left > 2) SDL_Delay(static_cast<Uint32>(left - 1));
+        // Deadlines step from a base so they never drift, which keeps 60 updates a second
+        // exact on average; a frame late by more than a whole frame moves the base instead of
+        // piling up catch-up work, so the game slows rather than spirals. The wait is one
+        // sleep to the deadline: the kernel wakes us within a fraction of a millisecond, and a
+        // spin on the clock would only burn a core.
+        const Clock::time_point now = Clock::now();
+        Clock::time_point deadline = frameDeadline(++framesSinceBase_);
+        if (now > deadline + (frameDeadline(1) - base_)) {
+            base_ = now;
+            framesSinceBase_ = 0;
+            deadline = now;
         }
+        if (now < deadline) std::this_thread::sleep_until(deadline);
     }
 
     double elapsedMilliseconds() const override { return nowMs(); }
 
   private:
+    // The n-th deadline after the base, in whole nanoseconds so that sixty of them make exactly
+    // one second.
+    Clock::time_point frameDeadline(std::int64_t n) const {
+        return base_ + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::nanoseconds(n * 1'000'000'000 / kFramesPerSecond));
+    }
+
     double nowMs() const {
-        return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
-               static_cast<double>(SDL_GetPerformanceFrequency());
+        return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
     }
 
     void pointer(FrameInput& in, TouchPhase phase, double px, double py) {
@@ -200,7 +217,7 @@ class WindowHost : public Host {
         }
     }
 
-    Uint64 start_;
+    Clock::time_point start_;
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -208,7 +225,8 @@ class WindowHost : public Host {
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;
     SDL_FingerID finger_ = -1;
-    double deadline_ = 0;
+    Clock::time_point base_;
+    std::int64_t framesSinceBase_ = 0;
 };
 
 }  // namespace
