@@ -9,6 +9,7 @@
 #include "platform/host.h"
 #include "platform/input_script.h"
 #include "platform/runtime.h"
+#include "platform/sound_cache.h"
 #include "state/data_manager.h"
 #include "state_dump.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     platform::HostConfig config;
     config.assetFolder = platform::defaultAssetFolder();
     config.languageCode = cl.systemLanguage;
+    config.soundCacheFolder = platform::SoundCache::defaultFolder();
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {
         std::fprintf(stderr, "skewer-road: cannot start: %s\n", host->error().c_str());

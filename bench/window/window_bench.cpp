@@ -20,6 +20,7 @@
 #include "platform/asset_location.h"
 #include "platform/host.h"
 #include "platform/runtime.h"
+#include "platform/sound_cache.h"
 #include "state/data_manager.h"
 
 namespace {
@@ -50,6 +51,7 @@ struct WindowGame {
     WindowGame() {
         platform::HostConfig config;
         config.assetFolder = platform::defaultAssetFolder();
+        config.soundCacheFolder = platform::SoundCache::defaultFolder();
         host = platform::makeWindowHost(config);
         folder = std::filesystem::temp_directory_path() /
                  ("skewer-window-bench-" + std::to_string(::getpid()));

@@ -13,6 +13,8 @@ namespace platform {
 
 struct HostConfig {
     std::string assetFolder;  // holds sprites/ and sounds/
+    // Where rendered sounds are kept between runs; empty renders them at every start.
+    std::string soundCacheFolder;
     std::string title = "Skewer Road";
     int windowWidth = 320, windowHeight = 480;
     // Headless only: what the simulated device reports.

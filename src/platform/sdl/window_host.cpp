@@ -55,7 +55,8 @@ class WindowHost : public Host {
         graphics_->setRenderer(renderer_);
         graphics_->loadInBackground(
             static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-        audio_ = std::make_unique<SdlAudio>(config.assetFolder + "/sounds");
+        audio_ =
+            std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder);
         SDL_StartTextInput();
         base_ = Clock::now();
     }
@@ -75,6 +76,7 @@ class WindowHost : public Host {
     Device& device() override { return *device_; }
 
     FrameInput collectInput() override {
+        audio_->update();
         FrameInput in;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e, in);
