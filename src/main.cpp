@@ -30,7 +30,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const std::string dataFolder =
+        cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir;
     platform::HostConfig config;
+    config.dataFolder = dataFolder;
     config.assetFolder = platform::defaultAssetFolder();
     config.languageCode = cl.systemLanguage;
     config.soundCacheFolder = platform::SoundCache::defaultFolder();
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::uint64_t seed = cl.seed ? *cl.seed : std::random_device{}();
-    platform::Storage storage(cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir);
+    platform::Storage storage(dataFolder);
     platform::Runtime rt(host->graphics(), host->audio(), host->device(), storage, seed);
     registerGameRooms(rt);
     setAutoplayRequested(cl.autoplay);

@@ -9,6 +9,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/storage.h"
+#include "platform/window_placement.h"
 
 namespace platform {
 
@@ -23,6 +25,7 @@ using Clock = std::chrono::steady_clock;
 class WindowHost : public Host {
   public:
     explicit WindowHost(const HostConfig& config) : start_(Clock::now()) {
+        if (!config.dataFolder.empty()) storage_ = std::make_unique<Storage>(config.dataFolder);
         // One pointer stream: touches are not echoed as mouse events, nor the mouse as touches.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -32,9 +35,10 @@ class WindowHost : public Host {
             error_ = std::string("video: ") + SDL_GetError();
             return;
         }
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, config.windowWidth, config.windowHeight,
-                                   SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+        windowed_ = openingPlacement();
+        window_ =
+            SDL_CreateWindow(config.title.c_str(), windowed_.x, windowed_.y, windowed_.width,
+                             windowed_.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
         if (!window_) {
             error_ = std::string("window: ") + SDL_GetError();
             return;
@@ -62,6 +66,8 @@ class WindowHost : public Host {
     }
 
     ~WindowHost() override {
+        if (storage_ && window_)
+            storage_->writeAtomic(kWindowPlacementFile, windowPlacementText(windowed_));
         audio_.reset();
         if (graphics_) graphics_->setRenderer(nullptr);
         graphics_.reset();
@@ -77,6 +83,7 @@ class WindowHost : public Host {
 
     FrameInput collectInput() override {
         audio_->update();
+        if (settleFrames_ > 0) --settleFrames_;
         FrameInput in;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e, in);
@@ -105,6 +112,49 @@ class WindowHost : public Host {
     double elapsedMilliseconds() const override { return nowMs(); }
 
   private:
+    static WindowPlacement usableArea(int display) {
+        SDL_Rect r{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0)
+            return {0, 0, 960, 720};
+        return {r.x, r.y, r.w, r.h};
+    }
+
+    // Where the player left the window last time, on the display it stood on; else a first
+    // window on the main display.
+    WindowPlacement openingPlacement() const {
+        if (storage_)
+            if (auto text = storage_->read(kWindowPlacementFile))
+                if (auto remembered = parseWindowPlacement(*text)) {
+                    const SDL_Point centre{remembered->x + remembered->width / 2,
+                                           remembered->y + remembered->height / 2};
+                    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+                        SDL_Rect bounds;
+                        if (SDL_GetDisplayBounds(d, &bounds) == 0 &&
+                            SDL_PointInRect(&centre, &bounds))
+                            return fitOnDisplay(*remembered, usableArea(d));
+                    }
+                }
+        return firstWindowPlacement(usableArea(0));
+    }
+
+    void toggleFullscreen() {
+        // The size events of the change itself are not the player's size: they are let pass for
+        // a while, and the size from before fullscreen stays the one remembered.
+        fullscreen_ = !fullscreen_;
+        settleFrames_ = kSettleFrames;
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    // The windowed size and position, the one remembered for the next run.
+    void noteWindowed() {
+        if (fullscreen_ || settleFrames_ > 0 ||
+            (SDL_GetWindowFlags(window_) &
+             (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
+            return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+
     // The n-th deadline after the base, in whole nanoseconds so that sixty of them make exactly
     // one second.
     Clock::time_point frameDeadline(std::int64_t n) const {
@@ -167,7 +217,20 @@ class WindowHost : public Host {
                 break;
             }
             case SDL_KEYDOWN:
-                if (!e.key.repeat) key(e.key.keysym.scancode, in);
+                if (e.key.repeat) break;
+                // The window's own keys, as on any desktop game; the game never sees them.
+                if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                    (e.key.keysym.scancode == SDL_SCANCODE_RETURN &&
+                     (e.key.keysym.mod & KMOD_ALT))) {
+                    toggleFullscreen();
+                    break;
+                }
+                key(e.key.keysym.scancode, in);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    noteWindowed();
                 break;
             case SDL_TEXTINPUT:
                 in.texts.emplace_back(e.text.text);
@@ -220,6 +283,11 @@ class WindowHost : public Host {
     }
 
     Clock::time_point start_;
+    std::unique_ptr<Storage> storage_;
+    WindowPlacement windowed_;
+    bool fullscreen_ = false;
+    static constexpr int kSettleFrames = 30;
+    int settleFrames_ = 0;
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
