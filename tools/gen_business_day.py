@@ -841,6 +841,17 @@ def draw_packing(svg, i, x0):
     svg.add(group(items))
 
 
+def draw_packing_refused(svg, i, x0):
+    # A bold cross over the whole box, in ink-edged red so it reads on the kraft and the street.
+    cx, cy, r = x0 + 9, 11.5, 6.6
+    arms = "M%s %s L%s %s M%s %s L%s %s" % (f(cx - r), f(cy - r), f(cx + r), f(cy + r),
+                                            f(cx + r), f(cy - r), f(cx - r), f(cy + r))
+    svg.add(path(arms, None, INK, 4.4))
+    svg.add(path(arms, None, GRILL_RED, 2.6))
+    svg.add(path("M%s %s L%s %s" % (f(cx - r + 0.8), f(cy - r + 0.3), f(cx - 0.8), f(cy - 1.3)),
+                 None, "#ff9a8a", 0.6))
+
+
 def draw_under_outline(svg, i, x0):
     shade = svg.linear([(0, INK, 0), (1, INK, 0.35)])
     svg.add(rect(x0, 0, 180, 4.2, shade))
@@ -941,6 +952,10 @@ def register_counter():
            "packing box at (W - 93, H - 77); the box is centred 8 left of the origin (the packed skewer's foot "
            "is at x - 8), from 6 above to 14 below it; frame 0 the open takeaway box, flaps up; frame 1 its lid: "
            "the same box closed with a sticker, drawn over frame 0 to close it", draw_packing, G)
+    sprite("sprInGameGUIPackingRefused", 1, 18, 20, 17, 6,
+           "a red cross over the packing box, the same frame and origin as `sprInGameGUIPacking`, drawn at the "
+           "box's position for half a second when the box turns a skewer away (raw, not ordered, or the box "
+           "still packing)", draw_packing_refused, G)
     sprite("sprInGameGUIUnderOutline", 1, 180, 54, 90, 54,
            "at (W/2, H), the dark contour along the counter's back edge (48 units above the bottom) with a "
            "soft shadow just above it; the rest of the frame is empty, so it is safe above or below the "
