@@ -590,15 +590,29 @@ def draw_sauce_back(svg, i, x0):
     svg.add(group(items))
 
 
+# The track's x of gauge value g (0 to 16), from the frame's left edge.
+def gauge_x(x0, g):
+    return x0 + 1 + g
+
+
+GAUGE_OK = "#4a3f2a"     # above 8, up to 14: acceptable
+GAUGE_GOOD = "#7a5f2c"   # above 9, up to 13: good
+GAUGE_BEST = "#ffe45c"   # above 10, up to 12: the best point, bright enough to aim at
+GAUGE_BEST_LIGHT = "#fff8c8"
+
+
 def draw_gauge_base(svg, i, x0):
     svg.add(rect(x0 + 0.3, 1.1, 17.4, 5.8, INK, rx=1.6))
     svg.add(rect(x0 + 1, 2, 16, 4, PANEL_DARK))
-    # The best point (above 10, up to 12) and the good band around it.
-    svg.add(rect(x0 + 10, 2, 4, 4, "#3d3a2a"))
-    svg.add(rect(x0 + 11, 2, 2, 4, "#574a22"))
-    for y, up in [(0, True), (8, False)]:
-        d = (y + 1.6) if up else (y - 1.6)
-        svg.add(poly([(x0 + 11.2, y), (x0 + 12.8, y), (x0 + 12, d)], SUN, INK, 0.4))
+    for lo, hi, colour in [(8, 14, GAUGE_OK), (9, 13, GAUGE_GOOD)]:
+        svg.add(rect(gauge_x(x0, lo), 2, hi - lo, 4, colour))
+    # The best zone covers exactly its range and stands out of the frame above and below the
+    # track, so it still shows once the green bar has filled past it; ink edges keep it apart
+    # from the good band.
+    lo, hi = gauge_x(x0, 10), gauge_x(x0, 12)
+    svg.add(rect(lo - 0.5, 0, hi - lo + 1, 8, INK, rx=0.5))
+    svg.add(rect(lo, 0.4, hi - lo, 7.2, GAUGE_BEST))
+    svg.add(rect(lo, 0.4, hi - lo, 0.7, GAUGE_BEST_LIGHT))
 
 
 def draw_gauge_green(svg, i, x0):
@@ -988,8 +1002,9 @@ def register_counter():
            "piece with sesame seeds; 2 mustard, a yellow zigzag drizzle; 3 herb, green drops and chopped leaves", draw_sauce_front, G)
     sprite("sprInGameSkewerGaugeBase", 1, 18, 8, 1, 2,
            "grill gauge, origin at the inner track's top left (x - 8, y - 44 from the foot): 16 x 4 dark track "
-           "in an ink frame, the good band (above 9 to 13) and best point (above 10 to 12) shaded, sun ticks "
-           "above and below the best point", draw_gauge_base, G)
+           "in an ink frame with the acceptable (above 8 to 14) and good (above 9 to 13) bands in dim amber; "
+           "the best zone (above 10 to 12, exactly 2 units) bright yellow in an ink edge, standing out of "
+           "the frame above and below the track so it still shows under a full bar", draw_gauge_base, G)
     sprite("sprInGameSkewerGaugeGreen", 1, 1, 4, 0, 0,
            "1 x 4 green bar at the same point, stretched horizontally by `gaugeCount` (0 to 16 fills the track)",
            draw_gauge_green, G)
