@@ -510,83 +510,88 @@ def sauce_y(h):
     return 18 - h
 
 
+# Where the pieces meet: each piece shows from 1.5 above its centre down to its bottom edge, so a
+# mark on a seam or a piece's edge hides little of any food.
+SEAMS = [h + 1.5 for h in FOOD_CENTRES[:3]]
+SAUCE_LINE = 0.7        # the sauce's own colour
+SAUCE_EDGE = 1.3        # with its dark outline
+SAUCE_LIGHT = ["#ff8a7a", "#c98a5a", "#fff3a0", "#b8e68a"]
+
+
+def sauce_stroke(pts, i, light=True):
+    """A thin sauce line with a dark outline and, where there is room, a glint."""
+    items = [pline(pts, INK, SAUCE_EDGE), pline(pts, SAUCE_COL[i], SAUCE_LINE)]
+    return items
+
+
+def drop(x, y, r, i):
+    return [circle(x, y, r, SAUCE_COL[i], INK, 0.5), circle(x - r * 0.35, y - r * 0.35, r * 0.35, SAUCE_LIGHT[i])]
+
+
+def leaf(x, y, a, i, length=2.0, width=0.85):
+    d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+         % (f(x - length), f(y), f(x - length * 0.4), f(y - width * 1.3), f(x + length * 0.4), f(y - width * 1.3),
+            f(x + length), f(y), f(x + length * 0.4), f(y + width * 1.3), f(x - length * 0.4), f(y + width * 1.3),
+            f(x - length), f(y)))
+    rot = "rotate(%d %s %s)" % (a, f(x), f(y))
+    return [path(d, SAUCE_COL[i], INK, 0.45, transform=rot),
+            path("M%s %s H%s" % (f(x - length * 0.6), f(y), f(x + length * 0.6)), None, SAUCE_LIGHT[i], 0.5,
+                 transform=rot)]
+
+
 def draw_sauce_front(svg, i, x0):
+    """Sauce over the foods: four shapes that tell the sauces apart without colour, kept thin and to
+    the seams and edges of the pieces so every food stays recognisable under them."""
     cx, cy = x0 + 8, 16
+    Y = lambda h: cy + sauce_y(h)
     items = []
-    col, deep = SAUCE_COL[i], SAUCE_DEEP[i]
-    if i == 0:  # chilli: splashes of red drops and yellow chilli seeds
-        for dx, h, r in [(-3.2, 8, 1.5), (2.6, 11, 1.3), (-0.6, 14.6, 1.2), (3.4, 17.5, 1.5), (-3.6, 20, 1.2),
-                         (0.8, 23.4, 1.5), (-2.4, 27, 1.3), (3, 29, 1.1), (-0.2, 6, 1.0)]:
-            x, y = cx + dx, cy + sauce_y(h)
-            items.append(circle(x, y, r, col, INK, 0.5))
-            items.append(circle(x - r * 0.35, y - r * 0.35, r * 0.3, "#ff9a8a"))
-        for dx, h in [(0.4, 10), (-1.8, 17), (2, 21.5), (-0.6, 28.8), (1.6, 14)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h), 0.75, 0.5, "#ffe07a", INK, 0.25))
-    elif i == 1:  # teriyaki: a glossy glaze on top of every piece, sesame seeds
+    if i == 0:  # chilli: round red drops on the pieces' edges
         for n, h in enumerate(FOOD_CENTRES):
-            y = cy + sauce_y(h)
-            d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                 % (f(cx - 5.6), f(y - 0.6), f(cx - 5), f(y - 4.6), f(cx + 5), f(y - 4.6), f(cx + 5.8), f(y - 1.4),
-                    f(cx + 5.9), f(y + 1.6), f(cx + 4.4), f(y + 0.6), f(cx + 3.6), f(y + 2.4),
-                    f(cx + 2), f(y), f(cx - 1), f(y + 1.4), f(cx - 2.6), f(y + 0.6),
-                    f(cx - 4), f(y + 2.8), f(cx - 5.6), f(y + 1), f(cx - 5.6), f(y - 0.6)))
-            items.append(path(d, col, INK, 0.55, opacity=0.92))
-            items.append(path("M%s %s C%s %s %s %s %s %s" % (f(cx - 3.8), f(y - 1.6), f(cx - 3), f(y - 3),
-                                                            f(cx - 1), f(y - 3.2), f(cx + 0.6), f(y - 3.2)),
-                              None, "#e8b88a", 0.6))
-        for dx, h in [(-2, 9.6), (2.4, 14), (0.4, 19.4), (-2.8, 22.4), (2.6, 26), (-0.6, 29.8), (3.2, 9)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h), 0.8, 0.45, PAPER, INK, 0.3,
-                                 transform="rotate(-25 %s %s)" % (f(cx + dx), f(cy + sauce_y(h)))))
-    elif i == 2:  # mustard: a zigzag drizzle from top to bottom
-        pts = []
-        for n in range(8):
-            h = 30 - n * 3.5
-            pts.append((cx + (-5 if n % 2 == 0 else 5), cy + sauce_y(h)))
-        items.append(pline(pts, INK, 2.4))
-        items.append(pline(pts, col, 1.3))
-        items.append(pline([(x - 0.3, y - 0.3) for x, y in pts], "#fff0a0", 0.4, opacity=0.8))
-    else:  # herb: green drops and chopped leaves
-        for dx, h, r in [(-3, 11, 1.5), (2.8, 16, 1.3), (-1.6, 22, 1.4), (3, 27.5, 1.2), (0.4, 7.5, 1.1)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h), r, r * 0.75, col, INK, 0.5))
-        for dx, h, a in [(1, 11.5, 20), (-3.4, 17, -30), (0.4, 25, 50), (-2, 29, 10), (3.6, 21.5, -50)]:
-            x, y = cx + dx, cy + sauce_y(h)
-            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                              % (f(x - 1.6), f(y), f(x - 0.6), f(y - 1.1), f(x + 0.6), f(y - 1.1), f(x + 1.6),
-                                 f(y), f(x + 0.6), f(y + 1.1), f(x - 0.6), f(y + 1.1), f(x - 1.6), f(y)),
-                              LEAF_LIGHT, "#1f4a18", 0.35,
-                              transform="rotate(%d %s %s)" % (a, f(x), f(y))))
+            side = -1 if n % 2 == 0 else 1
+            # Half out over the edge, so a drop shows against the card even on a red food.
+            items += drop(cx + side * 6.1, Y(h + 0.6), 1.2, i)
+            items += drop(cx - side * 5.6, Y(h - 2.4), 0.9, i)
+    elif i == 1:  # teriyaki: a straight glossy bar of glaze across every seam, out over both edges,
+        # with sesame seeds, so it reads on dark foods too
+        for n, h in enumerate([s + 0.6 for s in SEAMS] + [FOOD_CENTRES[-1] + 3.4]):
+            items += sauce_stroke([(cx - 7, Y(h)), (cx + 7, Y(h))], i)
+            for dx in ([-3.2] if n % 2 == 0 else [3.2]):
+                items.append(ellipse(cx + dx, Y(h), 0.75, 0.45, PAPER, INK, 0.25))
+    elif i == 2:  # mustard: a thin zigzag, one stroke across each piece
+        pts = [(cx + (4 if n % 2 == 0 else -4), Y(h)) for n, h in enumerate([6.5] + [c + 4.5 for c in FOOD_CENTRES])]
+        items += sauce_stroke(pts, i)
+    else:  # herb: chopped leaves on the seams, tilted
+        for n, h in enumerate(SEAMS + [FOOD_CENTRES[-1] + 2.6]):
+            side = 1 if n % 2 == 0 else -1
+            items += leaf(cx + side * 2.6, Y(h), 25 * side, i, 2.3, 0.95)
+        items += leaf(cx - 4.4, Y(FOOD_CENTRES[0] - 1.2), -30, i, 1.6, 0.7)
     svg.add(group(items))
 
 
 def draw_sauce_back(svg, i, x0):
+    """The same sauce on the far side, where it shows beside the pieces."""
     cx, cy = x0 + 8, 16
-    col, deep = SAUCE_COL[i], SAUCE_DEEP[i]
+    Y = lambda h: cy + sauce_y(h)
     items = []
-    if i == 0:  # drips hanging below the pieces on the far side
+    if i == 0:  # a drop hanging below the far side of every other piece
         for n, h in enumerate(FOOD_CENTRES):
-            y = cy + sauce_y(h) + 2.4
-            x = cx + (3.2 if n % 2 == 0 else -3.6)
-            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                              % (f(x - 1.2), f(y - 2), f(x - 1.2), f(y), f(x - 0.8), f(y + 2.4), f(x), f(y + 2.6),
-                                 f(x + 0.8), f(y + 2.4), f(x + 1.2), f(y), f(x + 1.2), f(y - 2)),
-                              deep, INK, 0.5))
-    elif i == 1:  # glaze running down the far side of each piece
-        for n, h in enumerate(FOOD_CENTRES):
-            y = cy + sauce_y(h) - 1.6
-            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                              % (f(cx + 3.8), f(y - 2.4), f(cx + 7.6), f(y - 2.2), f(cx + 7.4), f(y + 2.8),
-                                 f(cx + 6.2), f(y + 3.4), f(cx + 5.6), f(y + 1.6), f(cx + 4.6), f(y + 0.6),
-                                 f(cx + 3.8), f(y - 2.4)), deep, INK, 0.5))
-    elif i == 2:  # the drizzle's strokes across the back
-        pts = []
-        for n in range(7):
-            h = 28.2 - n * 3.5
-            pts.append((cx + (-4.6 if n % 2 == 1 else 4.6), cy + sauce_y(h) - 1.2))
-        items.append(pline(pts, INK, 1.8))
-        items.append(pline(pts, deep, 0.9))
-    else:  # herb oil pooled behind
-        for dx, h in [(3.6, 9), (-3.8, 14), (3.8, 20), (-3.6, 26)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h) - 1.4, 1.8, 1.3, deep, INK, 0.45))
+            side = 1 if n % 2 == 0 else -1
+            items.append(circle(cx + side * 5.8, Y(h - 3.4), 0.8, SAUCE_DEEP[i], INK, 0.45))
+    elif i == 1:  # glaze running down the far side
+        for h in SEAMS:
+            items.append(pline([(cx + 5.4, Y(h + 0.6)), (cx + 6.4, Y(h - 1.4))], INK, SAUCE_EDGE))
+            items.append(pline([(cx + 5.4, Y(h + 0.6)), (cx + 6.4, Y(h - 1.4))], SAUCE_DEEP[i], SAUCE_LINE))
+    elif i == 2:  # the drizzle's turns behind the pieces
+        for n, h in enumerate([c + 4.5 for c in FOOD_CENTRES]):
+            side = -1 if n % 2 == 0 else 1
+            pts = [(cx + side * 4.4, Y(h)), (cx + side * 6.2, Y(h - 0.6)), (cx + side * 5.6, Y(h - 2.2))]
+            items.append(pline(pts, INK, SAUCE_EDGE))
+            items.append(pline(pts, SAUCE_DEEP[i], SAUCE_LINE))
+    else:  # a few leaves fallen on the far side
+        for n, h in enumerate(FOOD_CENTRES[:3]):
+            side = -1 if n % 2 == 0 else 1
+            items.append(ellipse(cx + side * 6, Y(h - 1), 1.3, 0.6, SAUCE_DEEP[i], INK, 0.4,
+                                 transform="rotate(%d %s %s)" % (40 * side, f(cx + side * 6), f(Y(h - 1)))))
     svg.add(group(items))
 
 
@@ -993,13 +998,15 @@ def register_counter():
            "white tint mask of food k (front and far side together), blended with the cooking colour",
            draw_food_mask, G)
     sprite("sprInGameSkewerSauceBack", 4, 16, 32, 8, 16,
-           "the part of sauce s behind the stick, centred 18 above the foot: 0 red drips below the pieces, "
-           "1 teriyaki glaze running down the far side, 2 the back strokes of the mustard zigzag, 3 pools of herb oil",
+           "the part of sauce s behind the stick, centred 18 above the foot, showing beside the pieces: 0 red "
+           "drops hanging on the far side, 1 teriyaki glaze running down the far side, 2 the turns of the "
+           "mustard zigzag, 3 fallen herb leaves",
            draw_sauce_back, G)
     sprite("sprInGameSkewerSauce", 4, 16, 32, 8, 16,
-           "sauce s over the foods, centred 18 above the foot, patterns that differ without colour: 0 chilli, "
-           "a splash of round red drops with yellow seeds; 1 teriyaki, a glossy brown glaze on top of every "
-           "piece with sesame seeds; 2 mustard, a yellow zigzag drizzle; 3 herb, green drops and chopped leaves", draw_sauce_front, G)
+           "sauce s over the foods, centred 18 above the foot, thin ink-edged marks kept to the seams and "
+           "edges of the pieces so the foods stay readable, in shapes that differ without colour: 0 chilli, "
+           "round red drops on the edges; 1 teriyaki, a straight brown bar across every seam; 2 mustard, a "
+           "thin yellow zigzag, one stroke per piece; 3 herb, tilted green leaves on the seams", draw_sauce_front, G)
     sprite("sprInGameSkewerGaugeBase", 1, 18, 8, 1, 2,
            "grill gauge, origin at the inner track's top left (x - 8, y - 44 from the foot): 16 x 4 dark track "
            "in an ink frame with the acceptable (above 8 to 14) and good (above 9 to 13) bands in dim amber; "
