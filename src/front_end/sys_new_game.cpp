@@ -193,7 +193,8 @@ void sysNewGame::backspace() {
 }
 
 void sysNewGame::onTextInput(std::string_view text) {
-    if (leaving()) return;
+    // A hardware keyboard waits for the fade-in like every touch, and stops with Finish.
+    if (inputOnHold()) return;
     for (char c : text) {
         const int key = keyForCharacter(c);
         if (key != kNoKey) typeCharacter(key, std::string(1, c));
