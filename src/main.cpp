@@ -9,6 +9,7 @@
 #include "platform/asset_location.h"
 #include "platform/host.h"
 #include "platform/input_script.h"
+#include "platform/quit_signals.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state_dump.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         std::fputs(commandLineHelp(), stdout);
         return 0;
     }
+    platform::catchQuitSignals();
     platform::InputScript script;
     if (!cl.inputFile.empty() && !script.load(cl.inputFile, &error)) {
         std::fprintf(stderr, "skewer-road: %s\n", error.c_str());
