@@ -49,7 +49,8 @@ void guiInGameStatusBar::draw() {
     const dataManager* data = findDataManager();
     if (!data) return;
     gfx().drawText(platform::Font::Tiny, kDateX, kTextY,
-                   getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
+                   getDateLine(data->language, data->year, data->month, data->day),
+                   {.color = platform::kWhite});
     gfx().drawText(platform::Font::Tiny, w - kMoneyRightMargin, kTextY,
                    std::to_string(std::lround(std::fabs(tempCurrency))),
                    {.halign = platform::HAlign::Right, .color = platform::kWhite});

@@ -223,7 +223,7 @@ void sysLoad::draw() {
     g.drawSprite(phone_, 0, cx, cy);
     if (const dataManager* data = findDataManager())
         g.drawText(platform::Font::Tiny, cx + kDateX, cy + kDateY,
-                   getDateLine(data->year, data->month, data->day));
+                   getDateLine(data->language, data->year, data->month, data->day));
     if (tabState == 0)
         drawSaveTab();
     else

@@ -91,8 +91,7 @@ StoreTexts guiMainPopUpStore::texts() const {
     const int price = pricePerPiece();
     return {
         .load = std::to_string(getFoodLoad(*data)) + "/" + std::to_string(data->maxWeight),
-        // The market shows food names in English in both languages.
-        .name = std::string(getResourceName(cityNumber)),
+        .name = std::string(getResourceName(data->language, cityNumber)),
         .amount = std::to_string(resourceAmmount),
         .price = std::to_string(-price),
         .total = std::to_string(-price * resourceAmmount),

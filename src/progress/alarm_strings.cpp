@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "state/display_language.h"
 #include "text/achievement_texts.h"
 #include "text/text_markers.h"
 #include "text/warning_texts.h"
@@ -25,12 +26,12 @@ void drawTwoLines(double x, double y, std::string_view text, double alpha) {
 }  // namespace
 
 void drawAchievementString(double x, double y, int achievementNumber, int level, double alpha) {
-    const std::string text = getAchievementString(achievementNumber, level);
+    const std::string text = getAchievementString(displayLanguage(), achievementNumber, level);
     drawTwoLines(x, y, text, alpha);
 }
 
 void drawWarningString(double x, double y, int warningCode, double alpha) {
-    drawTwoLines(x, y, getAlarmWarningString(warningCode), alpha);
+    drawTwoLines(x, y, getAlarmWarningString(displayLanguage(), warningCode), alpha);
 }
 
 double getHighlightAlphaByLevel(int level) {

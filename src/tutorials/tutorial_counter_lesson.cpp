@@ -198,7 +198,8 @@ void tutorialCounterLesson::drawStatusBar() const {
     const dataManager* data = findDataManager();
     if (!data) return;
     gr.drawText(platform::Font::Tiny, 1, kStatusTextY,
-                getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
+                getDateLine(data->language, data->year, data->month, data->day),
+                {.color = platform::kWhite});
     gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, kStatusTextY,
                 std::to_string(std::lround(std::fabs(tempCurrency))),
                 {.halign = platform::HAlign::Right, .color = platform::kWhite});

@@ -273,7 +273,8 @@ void tutorialMain::draw() {
     gr.drawSprite(gr.sprite("sprMainTopBar"), 0, 0, g.b);
     if (const dataManager* data = findDataManager()) {
         gr.drawText(platform::Font::Tiny, 1, g.b + kTopTextY,
-                    getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
+                    getDateLine(data->language, data->year, data->month, data->day),
+                    {.color = platform::kWhite});
         gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, g.b + kTopTextY,
                     std::to_string(std::lround(std::fabs(tempCurrency))),
                     {.halign = platform::HAlign::Right, .color = platform::kWhite});

@@ -139,7 +139,8 @@ void guiMain::drawTopBarTexts() const {
     const double w = runtime().roomWidth();
     const double top = bannerHeight - 3;
     // The date is always shown in English.
-    gfx().drawText(platform::Font::Tiny, 1, top, getDateLine(data->year, data->month, data->day),
+    gfx().drawText(platform::Font::Tiny, 1, top,
+                   getDateLine(data->language, data->year, data->month, data->day),
                    {.halign = platform::HAlign::Left, .valign = platform::VAlign::Top});
     const long shown = std::lround(std::abs(tempCurrency));
     gfx().drawText(platform::Font::Tiny, w - 14, top, std::to_string(shown),
