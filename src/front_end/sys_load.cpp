@@ -38,6 +38,8 @@ constexpr double kPortraitX = 2, kPortraitY = 2;
 constexpr double kGenderX = 4, kGenderY = -10;
 constexpr double kCityX = 23, kCityY = -9;
 constexpr double kMoneyX = 27, kMoneyY = -9;
+// From the info box's inner left edge to the money's right edge.
+constexpr double kMoneyWidth = 21;
 constexpr double kNameY = 13;
 constexpr double kDateX = -45, kDateY = -69;
 
@@ -252,8 +254,15 @@ void sysLoad::drawSaveTab() const {
     g.drawSprite(portrait_, figure, cx + kPortraitX, cy + kPortraitY);
     g.drawSprite(iconGender_, figure, cx + kGenderX, cy + kGenderY);
     g.drawSprite(iconPosition_, introCity(), cx + kCityX, cy + kCityY);
-    g.drawText(platform::Font::Tiny, cx + kMoneyX, cy + kMoneyY, std::to_string(data->currency),
-               {.halign = platform::HAlign::Right});
+    // A long game's money is drawn smaller rather than over the info box's edge.
+    const std::string money = std::to_string(data->currency);
+    const double moneyWidth = g.textWidth(platform::Font::Tiny, money);
+    const double moneyScale = moneyWidth > kMoneyWidth ? kMoneyWidth / moneyWidth : 1;
+    g.drawText(platform::Font::Tiny, cx + kMoneyX,
+               cy + kMoneyY + g.lineHeight(platform::Font::Tiny) / 2, money,
+               {.halign = platform::HAlign::Right,
+                .valign = platform::VAlign::Middle,
+                .scale = moneyScale});
     g.drawText(platform::Font::General, cx, cy + kNameY, data->stringName,
                {.halign = platform::HAlign::Center});
 }

@@ -1,5 +1,6 @@
 #include "platform/text_metrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -46,6 +47,26 @@ double TextMetrics::width(Font font, std::string_view utf8) const {
 double TextMetrics::lineHeight(Font font) const {
     TTF_Font* f = fonts_[static_cast<int>(font)];
     return f ? static_cast<double>(TTF_FontHeight(f)) / kPixelsPerUnit : fontFace(font).emUnits;
+}
+
+void TextMetrics::inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const {
+    *top = *bottom = 0;
+    TTF_Font* f = fonts_[static_cast<int>(font)];
+    if (!f) return;
+    const int ascent = TTF_FontAscent(f);
+    int highest = 0, lowest = 0;
+    bool any = false;
+    for (const char32_t cp : decodeUtf8(utf8)) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        if (TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+        if (maxy == miny) continue;  // a blank
+        highest = any ? std::max(highest, maxy) : maxy;
+        lowest = any ? std::min(lowest, miny) : miny;
+        any = true;
+    }
+    if (!any) return;
+    *top = static_cast<double>(ascent - highest) / kPixelsPerUnit;
+    *bottom = static_cast<double>(ascent - lowest) / kPixelsPerUnit;
 }
 
 bool TextMetrics::hasGlyph(Font font, char32_t cp) const {

@@ -21,6 +21,8 @@ class TextMetrics {
     double width(Font font, std::string_view utf8) const;
     double lineHeight(Font font) const;
     bool hasGlyph(Font font, char32_t cp) const;
+    // Top and bottom of the glyphs' ink below the line's top; both 0 for blank text.
+    void inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const;
 
     static constexpr int kPixelsPerUnit = 10;
 

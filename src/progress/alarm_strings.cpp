@@ -18,8 +18,9 @@ constexpr std::array<double, 4> kHighlightByLevel{128.0 / 255, 96.0 / 255, 96.0 
 void drawTwoLines(double x, double y, std::string_view text, double alpha) {
     auto& g = platform::Runtime::current().gfx();
     const TextLines lines = splitTextLines(text, kBannerLineMarker);
-    g.drawText(platform::Font::Tiny, x - 21, y + 1, lines.upper, {.color = kGrey, .alpha = alpha});
-    g.drawText(platform::Font::Tiny, x + 34, y + 7, lines.lower,
+    g.drawText(platform::Font::Tiny, x + kTwoLineUpperX, y + kTwoLineUpperY, lines.upper,
+               {.color = kGrey, .alpha = alpha});
+    g.drawText(platform::Font::Tiny, x + kTwoLineLowerX, y + kTwoLineLowerY, lines.lower,
                {.halign = platform::HAlign::Right, .color = kGrey, .alpha = alpha});
 }
 

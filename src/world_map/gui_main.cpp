@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
 #include "world_map/city_main.h"
 #include "world_map/main_controls.h"
@@ -137,8 +138,7 @@ void guiMain::drawTopBarTexts() const {
     const dataManager* data = findDataManager();
     if (!data) return;
     const double w = runtime().roomWidth();
-    const double top = bannerHeight - 3;
-    // The date is always shown in English.
+    const double top = bannerHeight + kTopBarTextBelowBanner;
     gfx().drawText(platform::Font::Tiny, 1, top,
                    getDateLine(data->language, data->year, data->month, data->day),
                    {.halign = platform::HAlign::Left, .valign = platform::VAlign::Top});
