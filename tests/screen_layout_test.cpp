@@ -69,6 +69,7 @@ struct Screen {
 void startMain(HeadlessGame& game) {
     game.rt->startRoom("roomMain");
     game.run(2);
+    game.runUntilInputTaken();
 }
 
 void openMainPanel(HeadlessGame& game, guiMainPopUp* panel) {
@@ -103,6 +104,7 @@ const std::vector<Screen>& screens() {
              saveSettingManagerIni();
              game.rt->startRoom("roomIntro");
              game.run(1);
+             game.runUntilInputTaken();
              game.tap(80, 120);
              game.run(40);
          },

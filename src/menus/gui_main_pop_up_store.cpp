@@ -96,6 +96,7 @@ void drawLoadAndTotal(platform::Graphics& g, const Corner& o, const StoreTexts& 
 }  // namespace
 
 guiMainPopUpStore::guiMainPopUpStore() {
+    keepPressFlags({btnState, std::span<int>(&resourceTimer, 1)});
     depth = kStoreDepth;
     auto& g = gfx();
     panel_ = g.sprite("sprMainPopUpStore");

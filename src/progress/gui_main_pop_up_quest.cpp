@@ -33,6 +33,7 @@ guiMainPopUpQuest::guiMainPopUpQuest()
       longButton_(gfx().sprite("sprMainPopUpQuestBtnLong")),
       shortButton_(gfx().sprite("sprMainPopUpQuestBtnShort")) {
     depth = kQuestPanelDepth;
+    keepPressFlags({btnState});
     auto& dialogue = runtime().create<guiMainDialogueQuest>();
     dialogue.parentsSystem = platform::Handle<platform::Instance>(this);
     childDialogue = &dialogue;
