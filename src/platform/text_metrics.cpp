@@ -43,6 +43,12 @@ double TextMetrics::lineHeight(Font font) const {
     return std::ceil(units * em * 10 / m.unitsPerEm()) / 10;
 }
 
+double TextMetrics::ascent(Font font) const {
+    const FontMetrics& m = fonts_[static_cast<int>(font)];
+    const double em = fontFace(font).emUnits;
+    return m.ok() ? m.ascender() * em / m.unitsPerEm() : em;
+}
+
 bool TextMetrics::hasGlyph(Font font, char32_t cp) const {
     return fonts_[static_cast<int>(font)].glyph(cp) != 0;
 }
