@@ -64,6 +64,12 @@ void TextMetrics::inkExtent(Font font, std::string_view utf8, double* top, doubl
     *bottom = (m.ascender() - lowest) * scale;
 }
 
+double TextMetrics::ascent(Font font) const {
+    const FontMetrics& m = fonts_[static_cast<int>(font)];
+    const double em = fontFace(font).emUnits;
+    return m.ok() ? m.ascender() * em / m.unitsPerEm() : em;
+}
+
 bool TextMetrics::hasGlyph(Font font, char32_t cp) const {
     return fonts_[static_cast<int>(font)].glyph(cp) != 0;
 }

@@ -58,7 +58,7 @@ void drawDialoguePortrait(platform::SpriteId portrait, int frame, int side) {
 std::vector<DialogueTextRow> layoutDialogueText(std::string_view line, double wrapWidth) {
     // The drawing breaks rows at "\n" only; "#" keeps its place so character counts still match.
     std::string flat(line);
-    std::ranges::replace(flat, kDialogueLineBreak, '\n');
+    std::replace(flat.begin(), flat.end(), kDialogueLineBreak, '\n');
     std::vector<DialogueTextRow> rows;
     std::size_t at = 0;
     for (std::string& text : graphics().layoutLines(Font::General, flat, wrapWidth)) {

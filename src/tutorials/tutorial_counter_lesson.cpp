@@ -177,7 +177,7 @@ void tutorialCounterLesson::drawCounterBottom(platform::SpriteId counter, double
 
 void tutorialCounterLesson::drawLessonSkewer(const std::array<int, 4>& pieces, int sauce,
                                              bool cooking) const {
-    if (std::ranges::all_of(pieces, [](int p) { return p < 0; })) return;
+    if (std::all_of(pieces.begin(), pieces.end(), [](int p) { return p < 0; })) return;
     const double footX = skewerX + kStickRightOfSkewer;
     if (!cooking) {
         drawSkewerFigure(footX, skewerY, pieces, sauce, kFoodGap);
