@@ -246,10 +246,13 @@ TEST_F(ServingTest, ARefusedSkewerShowsARedCrossOverTheBox) {
         const auto file = shotFile(game, name);
         graphics.screenshot(file.string());
         const Picture frame(file);
-        // The middle of the cross, where its two arms meet over the box.
-        const platform::Color middle = frame.at(static_cast<int>((box.x - 8 - left) * ppu),
-                                                static_cast<int>((box.y + 5.5 - top) * ppu));
-        return colourDistance(middle, {0xd8, 0x43, 0x2f}) <= 40;
+        // The middle of the cross and a point on each arm, all red.
+        for (auto [dx, dy] : {std::pair{0, 0}, {-4, -4}, {4, -4}, {-4, 4}, {4, 4}}) {
+            const platform::Color c = frame.at(static_cast<int>((box.x - 8 + dx - left) * ppu),
+                                               static_cast<int>((box.y + 5.5 + dy - top) * ppu));
+            if (colourDistance(c, {0xd8, 0x43, 0x2f}) > 40) return false;
+        }
+        return true;
     };
     // Past the day's fade from black, so colours are true.
     game.run(40);
@@ -267,7 +270,8 @@ TEST_F(ServingTest, ARefusedSkewerShowsARedCrossOverTheBox) {
         } else {
             skewer = ready({0, 0, 1, 1}, 2, 1);
         }
-        if (c.boxBusy) packing().startPacking({1, 1, 1, 1}, 0);
+        // Potatoes with herbs: nothing red in the box, so only the cross can be.
+        if (c.boxBusy) packing().startPacking({5, 5, 5, 5}, 3);
         EXPECT_FALSE(crossShown(std::string("cross-before-") + c.what)) << c.what;
         audio().clearHistory();
         drag(skewer, &packing());

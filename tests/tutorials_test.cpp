@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "business_day/gui_in_game_packing.h"
 #include "business_day_scene.h"
 #include "case_names.h"
 #include "front_end/room_names.h"
@@ -138,6 +139,10 @@ TEST_F(StoryLesson, TheFirstSkewerIsRefusedThrownAwayAndTheSecondServed) {
     run.drag(c, h - 50, c - 22, h - 70);  // to the packing box
     EXPECT_EQ(lesson.tutorialStep, 11);
     EXPECT_TRUE(run.played("sfxDisabled"));
+    // The box shows its red cross for half a second, while the mentor explains.
+    EXPECT_GT(lesson.refusedCount, 0);
+    run.game.run(guiInGamePacking::kRefusedFrames);
+    EXPECT_EQ(lesson.refusedCount, 0);
     run.talkThrough(lesson);
     run.drag(c, h - 50, c - 45, h - 70);  // to the trash can
     EXPECT_EQ(lesson.tutorialStep, 12);
