@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "text/art_labels.h"
 #include "text/calendar_names.h"
 
 namespace {
@@ -37,6 +38,8 @@ constexpr double kLoadDeleteSplit = 24;
 constexpr double kPortraitX = 2, kPortraitY = 2;
 constexpr double kGenderX = 4, kGenderY = -10;
 constexpr double kCityX = 23, kCityY = -9;
+// The card and the two buttons hold their lettered frames first, then the same without letters.
+constexpr int kLayoutFrames = 2, kButtonFrames = 2;
 constexpr double kMoneyX = 27, kMoneyY = -9;
 // From the info box's inner left edge to the money's right edge.
 constexpr double kMoneyWidth = 21;
@@ -243,12 +246,14 @@ void sysLoad::drawSaveTab() const {
     const double cx = centreX(), cy = centreY();
     auto& g = gfx();
     if (saveEmpty()) {
-        g.drawSprite(layout_, 0, cx, cy + kLayoutY);
-        g.drawSprite(buttonNewGame_, isPressedNewGame, cx, cy + kButtonTop);
+        drawLabelledSprite(layout_, 0, kLayoutFrames, cx, cy + kLayoutY, ArtLabel::NoSaveData);
+        drawLabelledSprite(buttonNewGame_, isPressedNewGame, kButtonFrames, cx, cy + kButtonTop,
+                           ArtLabel::NewGameButton, isPressedNewGame == 1);
         return;
     }
     g.drawSprite(layout_, 1, cx, cy + kLayoutY);
-    g.drawSprite(buttonLoad_, isPressedLoad, cx + kLoadDeleteSplit, cy + kButtonTop);
+    drawLabelledSprite(buttonLoad_, isPressedLoad, kButtonFrames, cx + kLoadDeleteSplit,
+                       cy + kButtonTop, ArtLabel::LoadButton, isPressedLoad == 1);
     g.drawSprite(buttonDelete_, isPressedDelete, cx + kLoadDeleteSplit, cy + kButtonTop);
     const dataManager* data = findDataManager();
     if (!data) return;
