@@ -14,6 +14,7 @@ TEST_P(MonkeyRun, EveryRuleHoldsInEveryRoom) {
     EXPECT_EQ(report.roomsSeen.size(), 7u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

@@ -9,5 +9,5 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/ci/leak_suppressi
 CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSKEWER_FUZZ=ON -DSKEWER_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
-E2E_FRAMES=1200 E2E_SETTLE=6 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+E2E_FRAMES=1200 E2E_SETTLE=5 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 build-asan/skewer-monkey --frames "${MONKEY_FRAMES:-500000}" --seed "${MONKEY_SEED:-$(date +%Y%m%d)}"

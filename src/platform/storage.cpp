@@ -126,6 +126,10 @@ bool Storage::writeAtomic(const std::string& name, const std::string& contents) 
 }
 
 bool Storage::remove(const std::string& name) {
+    if (failRemove_) {
+        failRemove_ = false;
+        return false;
+    }
     std::error_code ec;
     const bool removed = fs::remove(pathOf(name), ec);
     if (removed) syncFolder(folder_);

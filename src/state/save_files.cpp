@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "front_end/screen_setup.h"
+#include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/player_name.h"
@@ -18,9 +19,8 @@ namespace {
 
 // Numbers are written in their shortest form that reads back to the same value (37.4 stays 37.4).
 std::string formatNumber(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc{} ? std::string(buf, end) : "0";
+    const std::string text = platform::shortestNumber(value);
+    return text.empty() ? "0" : text;
 }
 
 // Text is quoted and escaped, so that a name keeps its spaces and no character of it can end the
@@ -105,10 +105,8 @@ std::optional<double> parseNumber(const char* text) {
     std::string s(text);
     s.erase(0, s.find_first_not_of(" \t\""));
     s.erase(s.find_last_not_of(" \t\"") + 1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value))
-        return std::nullopt;
+    const auto value = platform::readNumber(s);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
