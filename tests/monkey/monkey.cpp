@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "front_end/room_names.h"
 #include "invariants/record_invariants.h"
@@ -82,6 +83,9 @@ Monkey::Report Monkey::run(std::uint64_t frames, std::uint64_t framesPerStart, i
         game_.frame(nextInput(), f % static_cast<std::uint64_t>(drawEvery) == 0);
         ++sinceStart;
         ++report_.frames;
+        // A long run tells how far it has come.
+        if (f > 0 && f % 1000000 == 0)
+            std::fprintf(stderr, "monkey: %llu frames\n", static_cast<unsigned long long>(f));
         // What the game keeps for tests only grows; a long run must not fill the memory.
         if (f % 4096 == 0) {
             game_.host->audio().clearHistory();
