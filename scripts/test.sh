@@ -7,3 +7,4 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 scripts/ci/screenshots.sh
 scripts/ci/clang.sh
 scripts/ci/package.sh
+scripts/ci/android.sh
