@@ -18,7 +18,7 @@ namespace {
 // The title screen on a fresh program start, with or without a save on disk.
 class TitleScreen {
   public:
-    explicit TitleScreen(bool withSave, int language = 0) {
+    explicit TitleScreen(bool withSave, int language = 0, bool fadedIn = true) {
         if (withSave) {
             dataManager& data = ensureDataManager();
             data.stringName = "Wimmelbach";
@@ -32,6 +32,7 @@ class TitleScreen {
         }
         game.rt->startRoom("roomIntro");
         game.run(1);
+        if (fadedIn) game.runUntilInputTaken();
     }
 
     sysIntro& intro() { return *game.rt->find<sysIntro>(); }
@@ -271,7 +272,7 @@ TEST(TitleScreenTest, DevelopmentKeysPickTheCityAndTheLayout) {
 }
 
 TEST(TitleScreenTest, PassersByStartOutOfSightAndWalkTheStreet) {
-    TitleScreen title(false);
+    TitleScreen title(false, 0, false);
     title.game.run(31);
     EXPECT_TRUE(title.game.rt->all<objIntroPerson>().empty());
     title.game.run(1);

@@ -175,7 +175,8 @@ TEST_P(StorySkip, PressingSkipAndLiftingAnywhereGives564AndTheMainLesson) {
     EXPECT_EQ(run.data->currency, 564);
 }
 
-INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(5, 60, 150));
+// From the first frame after the fade-in: the cover holds every touch back until then.
+INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(20, 60, 150));
 
 TEST(StoryScript, EachSpeakerChangeNamesTheSpeakerTheLineWasWrittenFor) {
     for (int line = 0; line < kStoryLastLine; ++line) {
@@ -533,6 +534,7 @@ TEST_F(ClosingLesson, SkippingGivesTheQuestAndCompletesMainQuestOne) {
 TEST(LessonsInARow, SkippingEveryLessonStillStartsTheGameRight) {
     LessonRun run{kRoomTutorialStory};
     auto skipAt = [&](double top) {
+        run.game.runUntilInputTaken();
         run.game.frame(HeadlessGame::press(run.width() - 10, top + 7));
         run.game.frame(HeadlessGame::release(40, 100));
     };

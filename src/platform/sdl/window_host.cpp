@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/host.h"
+#include "platform/quit_signals.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_graphics.h"
@@ -25,6 +26,7 @@ class WindowHost : public Host {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        leaveQuitSignalsToUs();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error_ = std::string("video: ") + SDL_GetError();
             return;
@@ -71,6 +73,7 @@ class WindowHost : public Host {
         FrameInput in;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e, in);
+        in.quitRequested = quitSignalled();
         if (in.quitRequested) device_->endProgram();
         return in;
     }
@@ -116,7 +119,8 @@ class WindowHost : public Host {
         double px, py;
         switch (e.type) {
             case SDL_QUIT:
-                in.quitRequested = true;
+                // The window's close button; signals no longer arrive this way.
+                in.closeRequested = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
