@@ -34,6 +34,6 @@ build=build-android
 cmake -S . -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DSKEWER_WARNINGS_AS_ERRORS=ON -DSKEWER_ANDROID_CHECK=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target main
-nm -D --defined-only "$build/libmain.so" | grep -qE ' T SDL_main$' ||
-  fail "libmain.so does not export SDL_main"
+exported="$(nm -D --defined-only "$build/libmain.so")"
+grep -qE ' T SDL_main$' <<<"$exported" || fail "libmain.so does not export SDL_main"
 echo "android: $(wc -l <"$work/apk/assets/asset-index.txt") packed files; libmain.so links with SDL_main"
