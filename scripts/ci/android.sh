@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 # only what the index names.
 scripts/android_assets.sh "$work/apk/assets" >/dev/null
 mkdir -p "$work/files/assets"
-(cd "$work/apk/assets" && xargs -d '\n' cp --parents -t "$work/files/assets" <asset-index.txt)
+(cd "$work/apk/assets" && grep -v '^#' asset-index.txt | xargs -d '\n' cp --parents -t "$work/files/assets")
 
 # The title and a business day drawn from that copy, fonts included, look as from the source.
 play() {
@@ -36,4 +36,4 @@ cmake -S . -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COM
 cmake --build "$build" -j"$jobs" --target main
 exported="$(nm -D --defined-only "$build/libmain.so")"
 grep -qE ' T SDL_main$' <<<"$exported" || fail "libmain.so does not export SDL_main"
-echo "android: $(wc -l <"$work/apk/assets/asset-index.txt") packed files; libmain.so links with SDL_main"
+echo "android: $(grep -vc '^#' "$work/apk/assets/asset-index.txt") packed files; libmain.so links with SDL_main"
