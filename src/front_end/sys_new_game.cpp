@@ -116,7 +116,7 @@ platform::CloseAnswer sysNewGame::onCloseRequested() {
 }
 
 void sysNewGame::onKeyPressed(platform::Key key) {
-    if (key == platform::Key::Backspace && !leaving() && composition.empty()) {
+    if (key == platform::Key::Backspace && !inputOnHold() && composition.empty()) {
         backspace();
         return;
     }
@@ -203,7 +203,8 @@ void sysNewGame::backspace() {
 
 void sysNewGame::onTextInput(std::string_view text) {
     composition.clear();
-    if (leaving()) return;
+    // A hardware keyboard waits for the fade-in like every touch, and stops with Finish.
+    if (inputOnHold()) return;
     for (const char32_t c : platform::decodeUtf8(text)) {
         if (isHangulSyllable(c)) {
             tryAppend(platform::encodeUtf8(c));
@@ -215,7 +216,7 @@ void sysNewGame::onTextInput(std::string_view text) {
 }
 
 void sysNewGame::onTextEditing(std::string_view composing) {
-    composition = leaving() ? std::string() : std::string(composing);
+    composition = inputOnHold() ? std::string() : std::string(composing);
 }
 
 void sysNewGame::drawName(double dy) const {
