@@ -6,6 +6,7 @@
 
 #include "business_day/gui_in_game_packing.h"
 #include "business_day_scene.h"
+#include "case_names.h"
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
 #include "state/data_manager.h"
@@ -182,7 +183,8 @@ TEST_P(StorySkip, PressingSkipAndLiftingAnywhereGives564AndTheMainLesson) {
 }
 
 // From the first frame after the fade-in: the cover holds every touch back until then.
-INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(20, 60, 150));
+INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(20, 60, 150),
+                         [](const auto& info) { return caseName("frame", info.param); });
 
 TEST(StoryScript, EachSpeakerChangeNamesTheSpeakerTheLineWasWrittenFor) {
     for (int line = 0; line < kStoryLastLine; ++line) {
@@ -394,7 +396,8 @@ TEST_P(MainSkip, LeavesTheSameRecordAsFinishing) {
 INSTANTIATE_TEST_SUITE_P(At, MainSkip,
                          ::testing::Values(MainSkipCase{1, 1}, MainSkipCase{12, 1},
                                            MainSkipCase{17, 1}, MainSkipCase{24, 3},
-                                           MainSkipCase{28, 3}));
+                                           MainSkipCase{28, 3}),
+                         [](const auto& info) { return caseName("step", info.param.step); });
 
 // ---------------------------------------------------------------- first-day lessons
 
