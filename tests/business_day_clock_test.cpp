@@ -99,6 +99,27 @@ TEST_F(BusinessDayTest, OutOfFoodClosesAtOnce) {
     EXPECT_EQ(day->hour, 8);
 }
 
+TEST(BusinessDayFoodTest, OnlyUsableFoodKeepsTheDayOpen) {
+    struct Case {
+        const char* what;
+        std::array<int, 9> food;
+        int closes;
+    };
+    // Cities 0 to 2 are licensed; Hernovah's food (kind 4) cannot go on a stick.
+    const Case cases[] = {
+        {"four licensed units", {2, 1, 1, 0, 0, 0, 0, 0, 0}, 0},
+        {"three licensed, eight locked", {1, 1, 1, 0, 8, 0, 0, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame game;
+        dataManager& data = ensureDataManager();
+        data.foodSupply = c.food;
+        game.rt->startRoom("roomInGame");
+        game.run(1);
+        EXPECT_EQ(game.rt->find<sysInGamePhoneManager>()->isFinished, c.closes) << c.what;
+    }
+}
+
 TEST_F(BusinessDayTest, OnTheFirstDayTheClosingLessonIsWokenFirst) {
     auto& lesson = game.rt->create<tutorialInGameEnd>();
     lesson.freeze();

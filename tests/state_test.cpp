@@ -45,7 +45,7 @@ TEST_F(StateTest, OnlyOneRecordExists) {
     EXPECT_EQ(game.rt->all<dataManager>().size(), 1u);
 }
 
-TEST_F(StateTest, InitializeWithoutSaveGivesNewGameButKeepsLanguageAndStack) {
+TEST_F(StateTest, InitializeWithoutSaveGivesNewGameButKeepsSettingsAndStack) {
     dataManager& d = data();
     d.currency = 500;
     d.volumeMusic = 5;
@@ -55,8 +55,9 @@ TEST_F(StateTest, InitializeWithoutSaveGivesNewGameButKeepsLanguageAndStack) {
     d.alarmCount = 2;
     d.initializeDataManager();
     EXPECT_EQ(d.currency, 0);
-    EXPECT_EQ(d.volumeMusic, 2);
-    EXPECT_EQ(d.volumeSound, 4);
+    // The volumes are settings, kept as the settings file keeps them.
+    EXPECT_EQ(d.volumeMusic, 5);
+    EXPECT_EQ(d.volumeSound, 0);
     EXPECT_EQ(d.language, 1);
     EXPECT_EQ(d.dateGetRewards, -1);
     EXPECT_EQ(d.windowStatus, 3);

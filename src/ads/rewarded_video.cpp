@@ -6,6 +6,7 @@
 #include "progress/gui_main_pop_up_reward.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "world_map/sys_main.h"
 
 namespace {
@@ -46,7 +47,7 @@ void getRewardedAdsReward() {
     if (!data) return;
     data->dateGetRewards = minuteOfDayNow();
     const int amount = getRewardCurrency();
-    data->currency += amount;
+    addCurrency(data->currency, amount);
     // Elsewhere the money and the minute are recorded all the same.
     if (sysMain* system = findSysMain()) {
         system->popUpState = 1;

@@ -51,11 +51,12 @@ void dataManager::setNewGameValues() {
 
 void dataManager::initializeDataManager() {
     if (loadDataManagerIni() == 0) return;
-    const int keptLanguage = language;
+    // The volumes and the language are settings, not progress: a new game keeps what the
+    // player chose, as the settings file does.
+    const int keptMusic = volumeMusic, keptSound = volumeSound, keptLanguage = language;
     setNewGameValues();
-    // The volumes go back to their defaults in memory only; the settings file keeps its own.
-    volumeMusic = 2;
-    volumeSound = 4;
+    volumeMusic = keptMusic;
+    volumeSound = keptSound;
     language = keptLanguage;
     dateGetRewards = -1;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/data_manager.h"
+#include "state/saturating.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::vector<SaveKey> saveLayout(dataManager& d) {
     number("Date", "month", &d.month, 3, 1, 12);
     number("Date", "day", &d.day, 1, 1, 7);
     number("InGameSetting", "position", &d.position, 0, 0, kCityCount - 1);
-    number("InGameSetting", "currency", &d.currency, 0, 0, kNoLimit);
+    number("InGameSetting", "currency", &d.currency, 0, 0, kMaxCurrency);
     for (int i = 0; i < kAchievementCount; ++i)
         number("AchievementStates", indexed("achievementState", i), &d.achievementState[i], 0, 0,
                3);
@@ -48,7 +49,7 @@ std::vector<SaveKey> saveLayout(dataManager& d) {
     number("Quest", indexed("subQuestCurrentValue", 0), &d.subQuestCurrentValue[0], 0, 0, kNoLimit);
     number("Quest", indexed("subQuestCurrentValue", 1), &d.subQuestCurrentValue[1], 0, 0, kNoLimit);
     for (int i = 0; i < kFoodKindCount; ++i)
-        number("FoodSupply", indexed("foodSupply", i), &d.foodSupply[i], 0, 0, kNoLimit);
+        number("FoodSupply", indexed("foodSupply", i), &d.foodSupply[i], 0, 0, kMaxFoodStock);
     for (int i = 0; i < kCityCount; ++i)
         number("CitySetting", indexed("reputation", i), &d.reputation[i], 0, 0, 100);
     for (int day = 0; day < kForecastDays; ++day)

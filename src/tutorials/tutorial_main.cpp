@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "text/calendar_names.h"
 #include "text/dialogue_box.h"
 #include "text/dialogue_quest.h"
@@ -226,14 +227,14 @@ void tutorialMain::actOn(const MainStep& s) {
                 data->cityEnabled[kMainLessonCity] = 1;
                 break;
             case MainEffect::BuyMushrooms:
-                data->foodSupply[kMainLessonCity] += resourceAmmount;
+                addSaturating(data->foodSupply[kMainLessonCity], resourceAmmount, kMaxFoodStock);
                 data->currency -= getPriceFood(kMainLessonCity) * resourceAmmount;
                 break;
             case MainEffect::MainQuestOne:
                 data->mainQuestNumber = 1;
                 break;
             case MainEffect::PayReward:
-                data->currency += getRewardCurrency();
+                addCurrency(data->currency, getRewardCurrency());
                 break;
             case MainEffect::None:
                 break;
