@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "business_day/cooking_tint.h"
 #include "counter_fixture.h"
 
@@ -210,6 +212,16 @@ TEST_F(ServingTest, ABestGrilledSkewerServedAfterTheSecondWaitIsNotServedWell) {
     EXPECT_EQ(data->reputation[0], 10);
     EXPECT_EQ(stats().completedOrderCount, 1);
     EXPECT_EQ(stats().successfulOrderCount, 0);
+}
+
+TEST_F(ServingTest, MoneyAndTheSalesCountStopAtTheirCeiling) {
+    addOrder({0, 1, 2, 3}, 2);
+    data->currency = 999'999'990;
+    data->skewerSelled = std::numeric_limits<int>::max();
+    drag(ready({0, 1, 2, 3}, 2, 0), &packing());
+    EXPECT_EQ(data->currency, 999'999'999);
+    EXPECT_EQ(data->skewerSelled, std::numeric_limits<int>::max());
+    EXPECT_EQ(stats().completedOrderCount, 1);
 }
 
 TEST_F(ServingTest, RefusedSkewersGoBackToTheirGrill) {

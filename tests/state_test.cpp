@@ -204,6 +204,35 @@ TEST_F(StateTest, DamagedValuesLoadInsideTheGameRanges) {
     EXPECT_EQ(savedValuesRepaired(), 0);
 }
 
+TEST_F(StateTest, NumbersLoadInRangeAndAreWrittenWhole) {
+    dataManager& d = data();
+    struct Case {
+        const char* line;  // as an older build or a person wrote it
+        const int* field;
+        int loaded;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"[InGameSetting]\ncurrency = 1e+05\n", &d.currency, 100000, "currency = 100000\n"},
+        {"[InGameSetting]\ncurrency = 5e12\n", &d.currency, 999999999, "currency = 999999999\n"},
+        {"[FoodSupply]\nfoodSupply[2] = 2147483647\n", &d.foodSupply[2], 160,
+         "foodSupply[2] = 160\n"},
+        {"[StatisticsStats]\nskewerSelled = 1.5e+06\n", &d.skewerSelled, 1500000,
+         "skewerSelled = 1500000\n"},
+        {"[StatisticsStats]\nfoodPurchased = 9e99\n", &d.foodPurchased, 2147483647,
+         "foodPurchased = 2147483647\n"},
+    };
+    for (const Case& c : cases) {
+        game.storage->writeAtomic(kSaveFileName, c.line);
+        ASSERT_EQ(loadDataManagerIni(), 0);
+        EXPECT_EQ(*c.field, c.loaded) << c.line;
+        ASSERT_TRUE(saveDataManagerIni());
+        const std::string text = readSave();
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.line << text;
+        EXPECT_EQ(text.find("e+"), std::string::npos) << text;
+    }
+}
+
 TEST_F(StateTest, AFailedSaveLeavesThePreviousFileWhole) {
     dataManager& d = data();
     d.currency = 111;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ads/banner_height.h"
-#include "ads/rewarded_video.h"
 #include "main_screen_fixture.h"
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_exit.h"
@@ -405,19 +404,6 @@ TEST(ReputationGauge, LengthByStyle) {
         EXPECT_NEAR(length, c.length, 1e-9);
         EXPECT_EQ(length >= 1, c.drawn);
     }
-}
-
-TEST(RewardedVideo, WaitsFifteenMinutesAfterTheLastReward) {
-    struct Case {
-        int last, now, wait;
-    };
-    const Case cases[] = {
-        {600, 614, 1}, {600, 615, 0}, {600, 0, 1},     {600, 1439, 0},  {1430, 1430, 1},
-        {1430, 4, 1},  {1430, 5, 0},  {1430, 1429, 0}, {1425, 1439, 1}, {1425, 0, 0},
-        {-1, 13, 1},   {-1, 14, 0},   {0, 14, 1},      {0, 15, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(rewardWaitAt(c.now, c.last), c.wait) << c.last << " at " << c.now;
 }
 
 TEST(BannerStrip, HeightFollowsTheDisplaysDensity) {

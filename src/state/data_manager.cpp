@@ -40,6 +40,7 @@ void dataManager::setNewGameValues() {
     subQuestCurrentValue = {0, 0};
     language = kLanguageEnglish;
     dateGetRewards = 0;
+    timeGetRewards = 0;
     foodSupply = {8, 8, 8, 0, 0, 0, 0, 0, 0};
     reputation.fill(0);
     // The month is set above, so the forecast follows the spring odds; day by day, city by city.
@@ -59,6 +60,7 @@ void dataManager::initializeDataManager() {
     volumeSound = keptSound;
     language = keptLanguage;
     dateGetRewards = -1;
+    timeGetRewards = -1;
 }
 
 void dataManager::compactAlarmStack() {

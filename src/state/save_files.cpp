@@ -14,11 +14,17 @@
 
 namespace {
 
-// Numbers are written in their shortest form that reads back to the same value (37.4 stays 37.4).
+// Numbers are written in their shortest form that reads back to the same value (37.4 stays
+// 37.4), always without an exponent: 100000 is written "100000", never "1e+05", so that a person
+// reading or editing the file sees the amount. Files with exponents still load.
 std::string formatNumber(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    char buf[512];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
     return ec == std::errc{} ? std::string(buf, end) : "0";
+}
+
+std::string formatNumber(long long value) {
+    return std::to_string(value);
 }
 
 // Text is quoted and escaped, so that a name keeps its spaces and no character of it can end the
@@ -87,7 +93,10 @@ std::string layoutText(const std::vector<SaveKey>& layout) {
     CSimpleIniA ini;
     for (const SaveKey& k : layout) {
         std::string value;
-        if (auto* i = std::get_if<int*>(&k.field)) value = formatNumber(**i);
+        if (auto* i = std::get_if<int*>(&k.field))
+            value = formatNumber(static_cast<long long>(**i));
+        if (auto* t = std::get_if<std::int64_t*>(&k.field))
+            value = formatNumber(static_cast<long long>(**t));
         if (auto* d = std::get_if<double*>(&k.field)) value = formatNumber(**d);
         if (auto* s = std::get_if<std::string*>(&k.field)) value = quoteText(**s);
         ini.SetValue(k.section.c_str(), k.key.c_str(), value.c_str());
@@ -124,9 +133,10 @@ int applyLayout(const std::vector<SaveKey>& layout, const std::string& text) {
         }
         const std::optional<double> stored = parseNumber(raw);
         double value = std::clamp(stored.value_or(k.defaultValue), k.minValue, k.maxValue);
-        if (std::holds_alternative<int*>(k.field)) value = std::round(value);
+        if (!std::holds_alternative<double*>(k.field)) value = std::round(value);
         if (raw && (!stored || *stored != value)) ++repaired;
         if (auto* i = std::get_if<int*>(&k.field)) **i = static_cast<int>(value);
+        if (auto* t = std::get_if<std::int64_t*>(&k.field)) **t = static_cast<std::int64_t>(value);
         if (auto* d = std::get_if<double*>(&k.field)) **d = value;
     }
     return repaired;

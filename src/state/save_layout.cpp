@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double kNoLimit = 2147483647.0;
+// Seconds since 1970 that a double still holds exactly, far beyond any clock.
+constexpr double kLatestTimestamp = 9'007'199'254'740'991.0;
 
 std::string indexed(const char* name, int i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
@@ -60,6 +62,8 @@ std::vector<SaveKey> saveLayout(dataManager& d) {
     for (int i = 0; i < kCityCount; ++i)
         number("FoodEnabled", indexed("cityEnabled", i), &d.cityEnabled[i], 0, 0, 1);
     number("RewardedAds", "dateGetRewards", &d.dateGetRewards, 0, -1, 23 * 60 + 59);
+    // Older files hold only the minute above; without this key there is no wait.
+    number("RewardedAds", "timeGetRewards", &d.timeGetRewards, 0, -1, kLatestTimestamp);
     return k;
 }
 
