@@ -31,15 +31,23 @@ QuestPanelButton getQuestPanelButtonAt(double x, double y) {
     return QuestPanelButton::None;
 }
 
-void drawQuestPanelWords(int language, int questType, int questNumber) {
-    auto& g = platform::Runtime::current().gfx();
-    const double x0 = kQuestPanelX0, y0 = getQuestPanelBottom();
+QuestPanelWords getQuestPanelWords(int language, int questType, int questNumber) {
     const std::string text = getPopUpStringQuest(language, questType, questNumber,
                                                  getTargetValueQuest(questType, questNumber));
     const TextLines lines = splitTextLines(text, kQuestLineMarker);
-    g.drawText(platform::Font::General, x0 + 2, y0 - 52, lines.upper, {.color = kGrey});
-    g.drawText(platform::Font::General, x0 + 93, y0 - 39, lines.lower,
+    const bool paysReward = !(questType == kQuestMain && questNumber >= kMainQuestFinished);
+    return {std::string(lines.upper), std::string(lines.lower),
+            paysReward ? "+" + std::to_string(getRewardCurrency()) : std::string()};
+}
+
+void drawQuestPanelWords(int language, int questType, int questNumber) {
+    auto& g = platform::Runtime::current().gfx();
+    const double x0 = kQuestPanelX0, y0 = getQuestPanelBottom();
+    const QuestPanelWords words = getQuestPanelWords(language, questType, questNumber);
+    g.drawText(platform::Font::General, x0 + 2, y0 - 52, words.upper, {.color = kGrey});
+    g.drawText(platform::Font::General, x0 + 93, y0 - 39, words.lower,
                {.halign = platform::HAlign::Right, .color = kGrey});
-    g.drawText(platform::Font::General, x0 + 78, y0 - 27, "+" + std::to_string(getRewardCurrency()),
-               {.halign = platform::HAlign::Right, .color = kOrange});
+    if (!words.reward.empty())
+        g.drawText(platform::Font::General, x0 + 78, y0 - 27, words.reward,
+                   {.halign = platform::HAlign::Right, .color = kOrange});
 }

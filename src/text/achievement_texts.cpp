@@ -15,12 +15,12 @@ struct AchievementText {
 };
 
 constexpr std::array<AchievementText, 10> kAchievementTexts = {{
-    {"Clear DEFAULT%Main Quest.", {"3", "5", "all"}},
+    {"Clear DEFAULT%Main Quest.", {"3", "6", "all"}},
     {"Clear DEFAULT%Sub Quest.", {"5", "10", "20"}},
     {"Sell DEFAULT%Skewers.", {"25", "50", "100"}},
     {"Famed in%DEFAULT cities.", {"3", "6", "all"}},
     {"Unlock%DEFAULT cities.", {"5", "7", "all"}},
-    {"Buy DEFAULT%Resources.", {"25", "50", "100"}},
+    {"Buy DEFAULT%Resources.", {"100", "200", "400"}},
     {"Get DEFAULT Trophy.", {"6%bronze", "6%silver", "6%golden"}},
     {"Upgrade%vehicle DEFAULT.", {"once", "twice", "3times"}},
     {"Upgrade%DEFAULT parts.", {"4", "8", "all"}},
