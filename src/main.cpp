@@ -4,11 +4,14 @@
 
 #include "business_day/autoplay_player.h"
 #include "command_line.h"
+#include "frame_step.h"
 #include "game_rooms.h"
 #include "platform/asset_location.h"
 #include "platform/host.h"
 #include "platform/input_script.h"
+#include "platform/quit_signals.h"
 #include "platform/runtime.h"
+#include "platform/sound_cache.h"
 #include "state/data_manager.h"
 #include "state_dump.h"
 
@@ -23,22 +26,27 @@ int main(int argc, char** argv) {
         std::fputs(commandLineHelp(), stdout);
         return 0;
     }
+    platform::catchQuitSignals();
     platform::InputScript script;
     if (!cl.inputFile.empty() && !script.load(cl.inputFile, &error)) {
         std::fprintf(stderr, "skewer-road: %s\n", error.c_str());
         return 2;
     }
 
+    const std::string dataFolder =
+        cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir;
     platform::HostConfig config;
+    config.dataFolder = dataFolder;
     config.assetFolder = platform::defaultAssetFolder();
     config.languageCode = cl.systemLanguage;
+    config.soundCacheFolder = platform::SoundCache::defaultFolder();
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {
         std::fprintf(stderr, "skewer-road: cannot start: %s\n", host->error().c_str());
         return 1;
     }
     const std::uint64_t seed = cl.seed ? *cl.seed : std::random_device{}();
-    platform::Storage storage(cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir);
+    platform::Storage storage(dataFolder);
     platform::Runtime rt(host->graphics(), host->audio(), host->device(), storage, seed);
     registerGameRooms(rt);
     setAutoplayRequested(cl.autoplay);
@@ -57,21 +65,10 @@ int main(int argc, char** argv) {
         data->devKeysEnabled = data->devKeysEnabled || cl.devKeys;
     rt.startRoom(room);
 
-    while (!host->device().endRequested()) {
-        if (cl.frames && rt.frameNumber() >= *cl.frames) break;
-        platform::FrameInput input = host->collectInput();
-        if (host->device().endRequested()) break;
-        script.apply(rt.frameNumber(), input);
-        // The built-in player's touches join the real ones, as a second finger would.
-        if (auto* player = rt.find<autoplayPlayer>()) player->appendInput(input);
-        const bool last = cl.frames && rt.frameNumber() + 1 == *cl.frames;
-        if (!cl.screenshotFile.empty() && (last || !cl.frames)) host->captureNextFrame();
-        rt.frame(input);
-        // The record appears with the title screen; it learns then whether the keys are on.
-        if (cl.devKeys)
-            if (dataManager* data = findDataManager()) data->devKeysEnabled = true;
-        host->pace();
-    }
+    FrameStep step(
+        *host, rt, script,
+        {.frames = cl.frames, .wantScreenshot = !cl.screenshotFile.empty(), .devKeys = cl.devKeys});
+    while (step.run()) host->pace();
 
     int rc = 0;
     if (!cl.screenshotFile.empty() && !host->graphics().screenshot(cl.screenshotFile)) {

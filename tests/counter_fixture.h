@@ -41,6 +41,7 @@ class CounterTest : public ::testing::Test {
         day->childPersonManager->destroy();
         gui = day->childGUIManager.get();
         game.run(1);
+        game.runUntilInputTaken();
         audio().clearHistory();
     }
 

@@ -39,6 +39,10 @@ class HeadlessGame {
     void run(int frames, bool drawing = false) {
         for (int i = 0; i < frames; ++i) frame({}, drawing);
     }
+    // Runs frames until the room has faded in and takes touches and the back key again.
+    void runUntilInputTaken(int limit = 120) {
+        for (int i = 0; i < limit && rt->inputHeld(); ++i) frame();
+    }
     void frame(const platform::FrameInput& input = {}, bool drawing = false) {
         host->collectInput();
         rt->frame(input, drawing);

@@ -150,6 +150,7 @@ TEST_F(LicencePanelTest, LicenceOpensTheCitysFoodInTheBusinessDay) {
 
     ms.game.rt->startRoom(kRoomInGame);
     ms.game.run(1);
+    ms.game.runUntilInputTaken();
     sysInGame* day = ms.game.rt->find<sysInGame>();
     ASSERT_NE(day, nullptr);
     guiInGameManager& gui = *day->childGUIManager;

@@ -14,9 +14,11 @@ class MainScreenGame {
   public:
     MainScreenGame() : data(ensureDataManager()) {}
 
-    void open() {
+    // Opens the map and, unless asked not to, waits until it has faded in and takes touches.
+    void open(bool fadedIn = true) {
         game.rt->startRoom("roomMain");
         game.run(1);
+        if (fadedIn) game.runUntilInputTaken();
         audio().clearHistory();
     }
     sysMain& system() { return *game.rt->find<sysMain>(); }

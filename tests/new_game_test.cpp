@@ -167,12 +167,12 @@ TEST(NewGameTest, FinishWritesNameAndGenderOnlyOnceFadedOut) {
     ng.tapAt(120, 38);
     ng.tapFinish();
     EXPECT_EQ(ng.screen().isFinished, 1);
-    // Keys typed during the fade-out still count.
+    // Once Finish is accepted the name is settled: keys during the fade-out change nothing.
     ng.typeKeys("a");
     EXPECT_EQ(ng.data().stringName, "Default Name");
     ng.game.run(20);
     EXPECT_EQ(ng.game.rt->roomName(), ng.finishedRoom());
-    EXPECT_EQ(ng.data().stringName, "Anna");
+    EXPECT_EQ(ng.data().stringName, "Ann");
     EXPECT_EQ(ng.data().gender, "FEMALE");
     EXPECT_FALSE(ng.audio().isPlaying("bgmNewGame"));
 }
@@ -189,6 +189,7 @@ TEST(NewGameTest, ANewGameAfterDeletingTheSaveStartsFromTheNewGameValues) {
     old.destroy();
     game.rt->startRoom("roomIntro");
     game.run(1);
+    game.runUntilInputTaken();
     game.tap(80, 120);
     game.run(40);
     const sysLoad& load = *game.rt->find<sysIntro>()->childLoad;

@@ -6,6 +6,7 @@
 #include "business_day/bg_in_game_weather.h"
 #include "business_day/gui_in_game_status_bar.h"
 #include "business_day_scene.h"
+#include "platform/sdl/sdl_graphics.h"
 
 namespace {
 
@@ -127,6 +128,28 @@ TEST(Scenery, StatusBarCountsASaleUpInTwentyFramesAndStopsExactly) {
     EXPECT_EQ(bar->postCurrency, 246);
     s.game.run(5);
     EXPECT_EQ(bar->tempCurrency, 246);
+}
+
+}  // namespace
+
+namespace {
+
+// The evening layer is painted once per city, however the clock moves its opacity, and made
+// again when the city changes or the system discards its surface.
+TEST(NightLayerCache, PaintedOncePerCityAndAgainWhenLostOrMoved) {
+    BusinessDayScene s;
+    s.quietStreet();
+    s.controller->hour = 19;
+    bgInGameDayNight* night = s.game.rt->find<bgInGameDayNight>();
+    ASSERT_NE(night, nullptr);
+    s.game.run(120, true);
+    EXPECT_EQ(night->surfaceDay.paintCount(), 1);
+    s.data->position = 1;
+    s.game.run(2, true);
+    EXPECT_EQ(night->surfaceDay.paintCount(), 2);
+    dynamic_cast<platform::SdlGraphics&>(s.game.host->graphics()).onTargetsReset();
+    s.game.run(2, true);
+    EXPECT_EQ(night->surfaceDay.paintCount(), 3);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "business_day/cooking_tint.h"
 #include "counter_fixture.h"
+#include "picture_probe.h"
+#include "platform/sdl/sdl_graphics.h"
 
 namespace {
 
@@ -171,6 +173,14 @@ class ServingTest : public CounterTest {
         audio().clearHistory();
         return skewer;
     }
+    // Clears the board, the grills and the packing box for the next case.
+    void throwAwayEverything() {
+        for (objInGameSkewer* skewer : game.rt->all<objInGameSkewer>()) skewer->destroy();
+        gui->childGUIBoard->targetSkewer.reset();
+        for (int i = 0; i < 4; ++i) grill(i)->targetSkewer.reset();
+        packing().animStatus = 0;
+        game.run(1);
+    }
 };
 
 TEST_F(ServingTest, AMatchingSkewerIsSoldToTheNewestOrder) {
@@ -231,8 +241,8 @@ TEST_F(ServingTest, RefusedSkewersGoBackToTheirGrill) {
         bool boxBusy;
         Sounds sound;
     };
-    for (const Case& c :
-         {Case{"wrong sauce", 1, false, {"sfxDisabled"}}, Case{"box still packing", 2, true, {}}}) {
+    for (const Case& c : {Case{"wrong sauce", 1, false, {"sfxDisabled"}},
+                          Case{"box still packing", 2, true, {"sfxDisabled"}}}) {
         addOrder({0, 0, 1, 1}, c.orderSauce);
         objInGameSkewer* skewer = ready({0, 0, 1, 1}, 2, 2);
         if (c.boxBusy) packing().startPacking({1, 1, 1, 1}, 0);
@@ -248,6 +258,60 @@ TEST_F(ServingTest, RefusedSkewersGoBackToTheirGrill) {
         skewer->destroy();
         grill(2)->targetSkewer.reset();
         packing().animStatus = 0;
+    }
+}
+
+// Every refusal at the packing box shows the red cross over the box for half a second.
+TEST_F(ServingTest, ARefusedSkewerShowsARedCrossOverTheBox) {
+    auto& graphics = dynamic_cast<platform::SdlGraphics&>(game.host->graphics());
+    auto crossShown = [&](const std::string& name) {
+        const guiInGamePacking& box = packing();
+        double left = 0, top = 0;
+        graphics.pixelToView(0, 0, &left, &top);
+        const double ppu = graphics.pixelsPerUnit();
+        game.host->captureNextFrame();
+        game.frame({}, true);
+        const auto file = shotFile(game, name);
+        graphics.screenshot(file.string());
+        const Picture frame(file);
+        // The middle of the cross and a point on each arm, all red.
+        for (auto [dx, dy] : {std::pair{0, 0}, {-4, -4}, {4, -4}, {-4, 4}, {4, 4}}) {
+            const platform::Color c = frame.at(static_cast<int>((box.x - 8 + dx - left) * ppu),
+                                               static_cast<int>((box.y + 5.5 + dy - top) * ppu));
+            if (colourDistance(c, {0xd8, 0x43, 0x2f}) > 40) return false;
+        }
+        return true;
+    };
+    // Past the day's fade from black, so colours are true.
+    game.run(40);
+    struct Case {
+        const char* what;
+        bool raw, ordered, boxBusy;
+    };
+    for (const Case& c : {Case{"raw", true, true, false}, Case{"not ordered", false, false, false},
+                          Case{"box still packing", false, true, true}}) {
+        if (c.ordered) addOrder({0, 0, 1, 1}, 2);
+        objInGameSkewer* skewer = nullptr;
+        if (c.raw) {
+            tapBoxes({0, 0, 1, 1});
+            skewer = onBoard();
+        } else {
+            skewer = ready({0, 0, 1, 1}, 2, 1);
+        }
+        // Potatoes with herbs: nothing red in the box, so only the cross can be.
+        if (c.boxBusy) packing().startPacking({5, 5, 5, 5}, 3);
+        EXPECT_FALSE(crossShown(std::string("cross-before-") + c.what)) << c.what;
+        audio().clearHistory();
+        drag(skewer, &packing());
+        EXPECT_EQ(sounds(), Sounds{"sfxDisabled"}) << c.what;
+        EXPECT_TRUE(crossShown(std::string("cross-shown-") + c.what)) << c.what;
+        game.run(guiInGamePacking::kRefusedFrames / 2);
+        EXPECT_TRUE(crossShown(std::string("cross-half-way-") + c.what)) << c.what;
+        game.run(guiInGamePacking::kRefusedFrames / 2 - 2);
+        EXPECT_FALSE(crossShown(std::string("cross-gone-") + c.what)) << c.what;
+        EXPECT_FALSE(skewer->destroyed()) << c.what;
+        if (c.ordered) list().requestServed(0);
+        throwAwayEverything();
     }
 }
 

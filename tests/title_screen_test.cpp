@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "front_end/gui_intro_pop_up_delete.h"
 #include "front_end/gui_intro_pop_up_exit.h"
@@ -18,7 +20,7 @@ namespace {
 // The title screen on a fresh program start, with or without a save on disk.
 class TitleScreen {
   public:
-    explicit TitleScreen(bool withSave, int language = 0) {
+    explicit TitleScreen(bool withSave, int language = 0, bool fadedIn = true) {
         if (withSave) {
             dataManager& data = ensureDataManager();
             data.stringName = "Wimmelbach";
@@ -32,6 +34,7 @@ class TitleScreen {
         }
         game.rt->startRoom("roomIntro");
         game.run(1);
+        if (fadedIn) game.runUntilInputTaken();
     }
 
     sysIntro& intro() { return *game.rt->find<sysIntro>(); }
@@ -272,7 +275,7 @@ TEST(TitleScreenTest, DevelopmentKeysPickTheCityAndTheLayout) {
 }
 
 TEST(TitleScreenTest, PassersByStartOutOfSightAndWalkTheStreet) {
-    TitleScreen title(false);
+    TitleScreen title(false, 0, false);
     title.game.run(31);
     EXPECT_TRUE(title.game.rt->all<objIntroPerson>().empty());
     title.game.run(1);
@@ -284,6 +287,65 @@ TEST(TitleScreenTest, PassersByStartOutOfSightAndWalkTheStreet) {
     EXPECT_TRUE(startX < 0 || startX > title.game.rt->roomWidth());
     title.game.run(1);
     EXPECT_EQ(person.x - startX, person.direction == 0 ? -1 : 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A title press whose question or panel the back key closes before the release: the release,
+// the next opening and a tap elsewhere carry nothing out.
+TEST(TitleScreenTest, NoQuestionOrPanelActsOnAPressMadeBeforeItClosed) {
+    struct Case {
+        const char* name;
+        std::function<void(TitleScreen&)> open;
+        std::function<std::pair<double, double>(TitleScreen&)> control;
+    };
+    const Case cases[] = {
+        {"exit question: yes", [](TitleScreen& t) { t.backKey(); },
+         [](TitleScreen& t) {
+             return std::pair{80.0 - 19, t.roomCentreY() + 24};
+         }},
+        {"delete question: yes",
+         [](TitleScreen& t) {
+             t.openPanel();
+             t.tapPanel(kDeleteX, kButtonY);
+         },
+         [](TitleScreen& t) {
+             return std::pair{80.0 - 20, t.roomCentreY() + 24};
+         }},
+        {"load panel: load",
+         [](TitleScreen& t) {
+             t.game.run(40);  // a panel the back key sent away first slides out of sight
+             t.openPanel();
+         },
+         [](TitleScreen& t) {
+             return std::pair{t.load().centreX() + kLoadX, t.load().centreY() + kButtonY};
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TitleScreen title(true);
+        auto state = [&] {
+            const sysIntro& s = title.intro();
+            return std::tuple{
+                title.game.device().ended,   title.game.storage->exists(kSaveFileName),
+                s.childLoad->newGameLoading, s.popUpState,
+                s.childPopUpExit->enabled,   s.childPopUpDelete->enabled,
+                title.game.rt->roomName()};
+        };
+        k.open(title);
+        const auto opened = state();
+        const auto [x, y] = k.control(title);
+        title.game.frame(HeadlessGame::press(x, y));
+        title.backKey();
+        title.game.frame(HeadlessGame::release(x, y));
+        k.open(title);
+        EXPECT_EQ(state(), opened);
+        title.game.tap(title.load().centreX() + 40, title.load().centreY() - 60);
+        title.game.run(30);
+        EXPECT_EQ(state(), opened);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "business_day/gui_in_game_packing.h"
 #include "business_day_scene.h"
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
@@ -137,6 +138,10 @@ TEST_F(StoryLesson, TheFirstSkewerIsRefusedThrownAwayAndTheSecondServed) {
     run.drag(c, h - 50, c - 22, h - 70);  // to the packing box
     EXPECT_EQ(lesson.tutorialStep, 11);
     EXPECT_TRUE(run.played("sfxDisabled"));
+    // The box shows its red cross for half a second, while the mentor explains.
+    EXPECT_GT(lesson.refusedCount, 0);
+    run.game.run(guiInGamePacking::kRefusedFrames);
+    EXPECT_EQ(lesson.refusedCount, 0);
     run.talkThrough(lesson);
     run.drag(c, h - 50, c - 45, h - 70);  // to the trash can
     EXPECT_EQ(lesson.tutorialStep, 12);
@@ -175,7 +180,8 @@ TEST_P(StorySkip, PressingSkipAndLiftingAnywhereGives564AndTheMainLesson) {
     EXPECT_EQ(run.data->currency, 564);
 }
 
-INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(5, 60, 150));
+// From the first frame after the fade-in: the cover holds every touch back until then.
+INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(20, 60, 150));
 
 TEST(StoryScript, EachSpeakerChangeNamesTheSpeakerTheLineWasWrittenFor) {
     for (int line = 0; line < kStoryLastLine; ++line) {
@@ -533,6 +539,7 @@ TEST_F(ClosingLesson, SkippingGivesTheQuestAndCompletesMainQuestOne) {
 TEST(LessonsInARow, SkippingEveryLessonStillStartsTheGameRight) {
     LessonRun run{kRoomTutorialStory};
     auto skipAt = [&](double top) {
+        run.game.runUntilInputTaken();
         run.game.frame(HeadlessGame::press(run.width() - 10, top + 7));
         run.game.frame(HeadlessGame::release(40, 100));
     };

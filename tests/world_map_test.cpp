@@ -250,7 +250,7 @@ TEST(Weather, SeededDrawsShowEveryAllowedCodeAndNoOther) {
 TEST(MainScreen, OpensFromBlackWithItsMusicAndEveryPanelClosed) {
     MainScreenGame ms;
     ms.data.position = 4;
-    ms.open();
+    ms.open(false);
     sysMain& s = ms.system();
     EXPECT_TRUE(ms.game.host->audio().isPlaying("bgmMain"));
     EXPECT_EQ(s.playerPosition, 4);

@@ -17,8 +17,7 @@ struct EventHandler {
 
 adVideoManager::adVideoManager() {
     persistent = true;
-    if (device().platform() == platform::PlatformType::Android)
-        runtime().videoAds().initialise(std::string(kAdVideoGameId));
+    if (rewardedVideoServiceExists()) runtime().videoAds().initialise(std::string(kAdVideoGameId));
 }
 
 void adVideoManager::step() {

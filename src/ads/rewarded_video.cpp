@@ -25,6 +25,10 @@ int minuteOfDayNow() {
 
 }  // namespace
 
+bool rewardedVideoServiceExists() {
+    return platform::Runtime::current().device().platform() == platform::PlatformType::Android;
+}
+
 void showRewardedVideo(std::string_view placement) {
     platform::Runtime::current().videoAds().show(std::string(placement));
 }

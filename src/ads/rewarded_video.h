@@ -6,6 +6,10 @@
 // The rewarded placement the main screen asks for.
 inline constexpr std::string_view kRewardedPlacement = "rewardedVideo";
 
+// Whether this build has a rewarded-video service: only Android's. Elsewhere the icon is neither
+// drawn nor touched, since a tap on it could never show anything.
+bool rewardedVideoServiceExists();
+
 // Asks the video service to show a placement. The service answers some frames later; a
 // finished video pays through getRewardedAdsReward.
 void showRewardedVideo(std::string_view placement);

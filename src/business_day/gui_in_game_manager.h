@@ -24,6 +24,8 @@ class guiInGameManager : public platform::Instance {
     guiInGameManager();
     void step() override;
     void draw() override;
+    // While the day fades in, and once the player has closed the report.
+    bool inputOnHold() const override { return alphaBlackSwitch > 0 || isFinished == 1; }
 
     platform::Handle<sysInGame> parentsSystem;
     int isFinished = 0;

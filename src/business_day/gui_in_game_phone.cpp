@@ -24,6 +24,10 @@ bool lessonRunning(const platform::Runtime& rt) {
 
 }  // namespace
 
+bool phoneLessonRunning(const platform::Runtime& rt) {
+    return lessonRunning<tutorialInGameBegin>(rt) || lessonRunning<tutorialInGameEnd>(rt);
+}
+
 guiInGamePhone::guiInGamePhone() {
     depth = depth::kPhoneIcon;
     sprite = gfx().sprite("sprInGameGUIPhone");
@@ -69,9 +73,7 @@ void guiInGamePhone::onReleasedOver(double, double) {
     if (animState != "Pause") return;
     const guiInGamePopUpQuest* popUp = popUpQuest.get();
     if (popUp && popUp->enabled == 1) return;
-    if (lessonRunning<tutorialInGameBegin>(runtime()) ||
-        lessonRunning<tutorialInGameEnd>(runtime()))
-        return;
+    if (phoneLessonRunning(runtime())) return;
     inAnimation = 1;
     audio().play("sfxTab");
 }

@@ -5,6 +5,9 @@
 
 #include "platform/instance.h"
 
+namespace platform {
+class Runtime;
+}
 class sysInGamePhoneManager;
 class guiInGamePopUpQuest;
 class guiInGameManager;
@@ -24,6 +27,9 @@ class guiInGamePhone : public platform::Instance {
     platform::Handle<guiInGamePopUpQuest> popUpQuest;
     platform::Handle<guiInGameManager> parentsManager;
 };
+
+// Whether a first-day lesson runs, which keeps the phone down.
+bool phoneLessonRunning(const platform::Runtime& rt);
 
 // Resting height of the icon, how far it dips, and where it counts as gone off the top.
 inline constexpr double kPhoneIconRestY = 8;

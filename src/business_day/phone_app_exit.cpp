@@ -16,9 +16,11 @@ std::string question(const dataManager& data, const char* key) {
                                                         : getSystemMessage(key));
 }
 
+}  // namespace
+
 // On Android the app cannot end itself: it goes to the background with the last save back in
 // memory, and comes back through the splash.
-void leaveGame(sysInGamePhoneManager& m) {
+void leavePhoneGame(sysInGamePhoneManager& m) {
     m.audio().play("sfxTab");
     if (m.device().platform() != platform::PlatformType::Android) {
         m.device().endProgram();
@@ -29,8 +31,6 @@ void leaveGame(sysInGamePhoneManager& m) {
     if (dataManager* data = findDataManager()) data->initializeDataManager();
     m.runtime().gotoRoom(kRoomSplash);
 }
-
-}  // namespace
 
 void pressPhoneExitApp(sysInGamePhoneManager& m, const PhoneTouch& t) {
     using namespace phone_layout;
@@ -46,7 +46,7 @@ void pressPhoneExitApp(sysInGamePhoneManager& m, const PhoneTouch& t) {
 void releasePhoneExitApp(sysInGamePhoneManager& m) {
     if (m.exitButtonTouched[0] == 1) {
         m.exitButtonTouched[0] = 0;
-        leaveGame(m);
+        leavePhoneGame(m);
     } else if (m.exitButtonTouched[1] == 1) {
         m.exitButtonTouched[1] = 0;
         m.menuState = kPhoneHome;

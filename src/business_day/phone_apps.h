@@ -48,6 +48,8 @@ void drawPhoneSettingsApp(const PhoneScreenView& v);
 int phoneAppAt(const PhoneTouch& t);
 
 void pressPhoneExitApp(sysInGamePhoneManager& m, const PhoneTouch& t);
+// The exit app's yes: the program ends (on Android, back to the last save).
+void leavePhoneGame(sysInGamePhoneManager& m);
 void releasePhoneExitApp(sysInGamePhoneManager& m);
 void pressPhoneSettingsApp(sysInGamePhoneManager& m, const PhoneTouch& t);
 void releasePhoneSettingsApp(sysInGamePhoneManager& m, const PhoneTouch& t);

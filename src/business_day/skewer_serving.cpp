@@ -54,12 +54,12 @@ void serveSkewer(objInGameSkewer& skewer) {
     dataManager* data = findDataManager();
     if (!list || !packing || !data) return;
     const int place = getMatchingOrder(*list, skewer.food, skewer.sauce);
-    if (place < 0) {
-        skewer.audio().play("sfxDisabled");
+    // No order wants it, or the box is still packing the last sale: the skewer goes back to
+    // its grill, and the player is told so, even when it would have matched.
+    if (place < 0 || packing->animStatus != 0) {
+        packing->refuseSkewer();
         return;
     }
-    // The box is still packing the last sale: the skewer simply goes back to its grill.
-    if (packing->animStatus != 0) return;
 
     const guiInGameList* card = list->childList[place].get();
     const objInGamePerson* customer = card->targetCustomer.get();

@@ -67,6 +67,23 @@ void sysInGamePhoneManager::onBackKey() {
     }
 }
 
+platform::CloseAnswer sysInGamePhoneManager::onCloseRequested() {
+    using platform::CloseAnswer;
+    const guiInGameManager* gui = runtime().find<guiInGameManager>();
+    if ((gui && gui->isFinished == 1) || questPopUpOpen()) return CloseAnswer::Later;
+    // The first-day lessons keep the phone down and have no question of their own.
+    if (phoneLessonRunning(runtime())) return CloseAnswer::NotMine;
+    if (enabled == 1 && menuState == kPhoneExit && isTouchedHome == 0) {
+        leavePhoneGame(*this);
+        return CloseAnswer::Asked;
+    }
+    menuState = kPhoneExit;
+    isTouchedHome = 0;
+    guiInGamePhone* icon = childPhone.get();
+    if (enabled != 1 && icon && icon->animState == "Pause") icon->inAnimation = 1;
+    return CloseAnswer::Asked;
+}
+
 namespace {
 
 // Touches are tested against the screen where it is drawn, and a few controls against its
@@ -86,6 +103,8 @@ PhoneTouch touchOn(const guiInGamePhoneScreen& screen, double x, double y) {
 
 void sysInGamePhoneManager::onTouchPressed(double x, double y) {
     const guiInGamePhoneScreen* screen = childGUI.get();
+    pressedOpen_ = enabled == 1 && screen && isTouchedHome == 0;
+    pressedApp_ = menuState;
     if (enabled != 1 || !screen) return;
     const PhoneTouch t = touchOn(*screen, x, y);
     if (menuState == kPhoneExit) pressPhoneExitApp(*this, t);
@@ -94,7 +113,10 @@ void sysInGamePhoneManager::onTouchPressed(double x, double y) {
 
 void sysInGamePhoneManager::onTouchReleased(double x, double y) {
     const guiInGamePhoneScreen* screen = childGUI.get();
-    if (enabled == 1 && screen) {
+    // A press made before the phone was up, or on another app, is not this release's to act on.
+    const bool sameScreen = pressedOpen_ && pressedApp_ == menuState;
+    pressedOpen_ = false;
+    if (enabled == 1 && screen && sameScreen) {
         const PhoneTouch t = touchOn(*screen, x, y);
         // The app that was open when the touch began answers it; an app opened by this very
         // release must not also take it as a tap on its own controls.

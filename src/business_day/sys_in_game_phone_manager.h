@@ -5,6 +5,7 @@
 #include "platform/instance.h"
 
 class sysInGame;
+inline constexpr int kPhoneHomeApp = -1;
 class guiInGamePhone;
 class guiInGamePhoneScreen;
 class guiInGamePopUpQuest;
@@ -18,6 +19,8 @@ class sysInGamePhoneManager : public platform::Instance {
     void onKeyPressed(platform::Key key) override;
     void onTouchPressed(double x, double y) override;
     void onTouchReleased(double x, double y) override;
+    // The window's close button raises the phone on its exit app; pressed again there, it ends.
+    platform::CloseAnswer onCloseRequested() override;
 
     // The player has closed the report: the scene fades to black and the date moves on.
     void endDay();
@@ -36,6 +39,9 @@ class sysInGamePhoneManager : public platform::Instance {
   private:
     void onBackKey();
     bool backPressed_ = false;
+    // Whether the touch now held was pressed on the open phone, and on which app.
+    bool pressedOpen_ = false;
+    int pressedApp_ = kPhoneHomeApp;
 };
 
 // What menuState names.

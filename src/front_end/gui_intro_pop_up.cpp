@@ -28,9 +28,11 @@ guiIntroPopUp::guiIntroPopUp(const Look& look) : look_(look) {
 void guiIntroPopUp::hide() {
     enabled = 0;
     btnState = {};
+    pressedOpen_ = false;
 }
 
 void guiIntroPopUp::onTouchPressed(double x, double y) {
+    pressedOpen_ = enabled == 1;
     if (!enabled) return;
     const double cx = introCentreX(), cy = introCentreY(), w = look_.buttonWidth;
     const platform::Rect yes{cx - w, cy + kButtonTop, cx, cy + kButtonBottom};
@@ -41,7 +43,12 @@ void guiIntroPopUp::onTouchPressed(double x, double y) {
 
 // The answer follows the pressed button, wherever the finger is lifted.
 void guiIntroPopUp::onTouchReleased(double, double) {
-    if (!enabled) return;
+    const bool sameOpening = pressedOpen_;
+    pressedOpen_ = false;
+    if (!enabled || !sameOpening) {
+        btnState = {};
+        return;
+    }
     if (btnState[kYes]) {
         btnState[kYes] = 0;
         confirm();

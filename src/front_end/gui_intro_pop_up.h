@@ -36,6 +36,8 @@ class guiIntroPopUp : public platform::Instance {
     void cancel();
 
   private:
+    // Whether the touch now held was pressed on this opening of the question.
+    bool pressedOpen_ = false;
     Look look_;
     platform::SpriteId panel_, buttons_;
 };

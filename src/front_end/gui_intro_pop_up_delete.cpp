@@ -4,6 +4,7 @@
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
+#include "text/system_messages.h"
 
 guiIntroPopUpDelete::guiIntroPopUpDelete()
     : guiIntroPopUp({.panel = "sprLoadPopUpDelete",
@@ -13,13 +14,23 @@ guiIntroPopUpDelete::guiIntroPopUpDelete()
                      .question1 = "Delete1"}) {}
 
 void guiIntroPopUpDelete::confirm() {
-    audio().play("sfxTab");
     hide();
-    if (sysIntro* system = parentsSystem.get()) {
-        system->isEmpty = 1;
-        system->popUpState = 0;
+    sysIntro* system = parentsSystem.get();
+    if (system) system->popUpState = 0;
+    // Only a save that is really gone is forgotten; otherwise the panel and the record stay as
+    // they were, and the player is told.
+    if (storage().exists(kSaveFileName)) {
+        storage().remove(kSaveFileName);
+        if (storage().exists(kSaveFileName)) {
+            audio().play("sfxDisabled");
+            const dataManager* data = findDataManager();
+            device().messageBox("Skewer Road",
+                                std::string(getSystemMessage(
+                                    data ? data->language : kLanguageEnglish, "DELETEFAILED")));
+            return;
+        }
+        if (dataManager* data = findDataManager()) data->initializeDataManager();
     }
-    if (!storage().exists(kSaveFileName)) return;
-    storage().remove(kSaveFileName);
-    if (dataManager* data = findDataManager()) data->initializeDataManager();
+    audio().play("sfxTab");
+    if (system) system->isEmpty = 1;
 }

@@ -15,6 +15,10 @@ guiIntroPopUpExit::guiIntroPopUpExit()
 // in memory, and comes back through the splash. Elsewhere the program simply ends.
 void guiIntroPopUpExit::confirm() {
     audio().play("sfxTab");
+    leaveGame();
+}
+
+void guiIntroPopUpExit::leaveGame() {
     if (device().platform() != platform::PlatformType::Android) {
         device().endProgram();
         return;

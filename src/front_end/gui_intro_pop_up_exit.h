@@ -7,6 +7,8 @@
 class guiIntroPopUpExit : public guiIntroPopUp {
   public:
     guiIntroPopUpExit();
+    // Yes: the program ends, or on Android the game goes to the background.
+    void leaveGame();
 
   protected:
     void confirm() override;

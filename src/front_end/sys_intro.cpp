@@ -100,6 +100,27 @@ void sysIntro::backKey() {
     audio().play("sfxTab");
 }
 
+bool sysIntro::inputOnHold() const {
+    const sysLoad* load = childLoad.get();
+    return alphaBlack > 0 || (load && load->newGameLoading == 1);
+}
+
+platform::CloseAnswer sysIntro::onCloseRequested() {
+    const sysLoad* load = childLoad.get();
+    if (load && load->newGameLoading == 1) return platform::CloseAnswer::Later;
+    guiIntroPopUpExit* exit = childPopUpExit.get();
+    if (!exit) return platform::CloseAnswer::NotMine;
+    if (exit->enabled == 1) {
+        exit->hide();
+        exit->leaveGame();
+        return platform::CloseAnswer::Asked;
+    }
+    closePopUps();
+    openPopUpExit();
+    audio().play("sfxTab");
+    return platform::CloseAnswer::Asked;
+}
+
 void sysIntro::onTouchPressed(double, double) {
     touchBeganOnTitle_ = popUpState == 0 && loadState == 0;
 }

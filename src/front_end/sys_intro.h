@@ -18,6 +18,10 @@ class sysIntro : public platform::Instance {
     void onTouchPressed(double x, double y) override;
     void onTouchReleased(double x, double y) override;
     void onKeyPressed(platform::Key key) override;
+    // The window's close button asks the exit question; asked again while it is open, it ends.
+    platform::CloseAnswer onCloseRequested() override;
+    // While the title fades in, and once a game has been chosen.
+    bool inputOnHold() const override;
 
     // Opens one of the confirmations over the screen (popUpState 1).
     void openPopUpExit();

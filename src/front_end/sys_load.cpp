@@ -91,7 +91,7 @@ bool sysLoad::saveEmpty() const {
 
 bool sysLoad::takesTouches() const {
     const sysIntro* system = parentsSystem.get();
-    return enabled && system && system->popUpState == 0 && atRest();
+    return enabled && system && system->popUpState == 0 && atRest() && isTouchedHome == 0;
 }
 
 platform::Rect sysLoad::drawnRect(platform::SpriteId id, double x, double y) const {
@@ -136,7 +136,8 @@ void sysLoad::step() {
 }
 
 void sysLoad::onTouchPressed(double x, double y) {
-    if (!takesTouches()) return;
+    pressTaken_ = takesTouches();
+    if (!pressTaken_) return;
     const double cx = centreX(), cy = centreY();
     if (platform::strictlyInside(rectAround(kSaveTab, cx, cy), x, y)) {
         tabState = 0;
@@ -170,9 +171,10 @@ void sysLoad::pressSaveTab(double x, double y) {
 
 // Every flag is cleared by the release that follows its press, acted on or not.
 void sysLoad::onTouchReleased(double x, double y) {
-    if (takesTouches()) {
-        if (!isTouchedHome &&
-            platform::strictlyInside(rectAround(kHomeButton, centreX(), centreY()), x, y)) {
+    const bool taken = pressTaken_ && takesTouches();
+    pressTaken_ = false;
+    if (taken) {
+        if (platform::strictlyInside(rectAround(kHomeButton, centreX(), centreY()), x, y)) {
             isTouchedHome = 1;
             audio().play("sfxTab");
         }

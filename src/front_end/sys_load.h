@@ -44,6 +44,8 @@ class sysLoad : public platform::Instance {
 
   private:
     bool takesTouches() const;
+    // Whether the touch now held was pressed while the panel took touches.
+    bool pressTaken_ = false;
     bool saveEmpty() const;
     void clearPressFlags();
     // The rectangles of the image-sized buttons, as drawn.

@@ -98,19 +98,34 @@ void sysNewGame::leave(const char* room) {
     runtime().gotoRoom(room);
 }
 
+bool sysNewGame::inputOnHold() const {
+    return alphaBlack > 0 || leaving();
+}
+
+platform::CloseAnswer sysNewGame::onCloseRequested() {
+    if (!leaving()) {
+        isReturning = 1;
+        audio().play("sfxTab");
+    }
+    return platform::CloseAnswer::Later;
+}
+
 void sysNewGame::onKeyPressed(platform::Key key) {
-    if (key != platform::Key::Back) return;
+    if (key != platform::Key::Back || leaving()) return;
     isReturning = 1;
     audio().play("sfxTab");
 }
 
 void sysNewGame::onTouchPressed(double x, double y) {
+    if (leaving()) return;
     const double dy = layoutOffset();
     if (platform::strictlyInside(shifted(kReturn.area, dy), x, y)) isPressedReturn = 1;
     if (platform::strictlyInside(shifted(kFinish.area, dy), x, y)) isPressedFinish = 1;
 }
 
 void sysNewGame::onTouchReleased(double x, double y) {
+    // Once Finish is accepted the name is the record's; nothing may change it any more.
+    if (leaving()) return;
     const double dy = layoutOffset();
     for (const GenderButton& b : kGenders) {
         if (!platform::strictlyInside(shifted(b.area, dy), x, y)) continue;
@@ -178,6 +193,8 @@ void sysNewGame::backspace() {
 }
 
 void sysNewGame::onTextInput(std::string_view text) {
+    // A hardware keyboard waits for the fade-in like every touch, and stops with Finish.
+    if (inputOnHold()) return;
     for (char c : text) {
         const int key = keyForCharacter(c);
         if (key != kNoKey) typeCharacter(key, std::string(1, c));

@@ -18,6 +18,10 @@ class sysNewGame : public platform::Instance {
     void onKeyPressed(platform::Key key) override;
     // A hardware keyboard types through the same keys, in the case it was typed in.
     void onTextInput(std::string_view text) override;
+    // The window's close button goes back to the title, which asks the exit question.
+    platform::CloseAnswer onCloseRequested() override;
+    // While the screen fades in, and from the moment Finish or Return is accepted.
+    bool inputOnHold() const override;
 
     // How far down the screen's layout is moved: the banner strip, but never so far that the
     // bottom buttons leave a short screen.
@@ -39,6 +43,7 @@ class sysNewGame : public platform::Instance {
     static constexpr double kNameWidth = 64;
 
   private:
+    bool leaving() const { return isReturning == 1 || isFinished == 1; }
     void pressKey(int key);
     // Appends a character if the name stays within kNameWidth; plays the matching sound.
     bool tryAppend(const std::string& candidate);

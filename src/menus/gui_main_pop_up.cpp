@@ -7,16 +7,34 @@ guiMainPopUp::guiMainPopUp() {
     depth = mainDepth::kPanel;
 }
 
+void guiMainPopUp::keepPressFlags(std::initializer_list<std::span<int>> flags) {
+    pressFlags_.insert(pressFlags_.end(), flags.begin(), flags.end());
+}
+
+void guiMainPopUp::clearPressFlags() {
+    for (std::span<int> flags : pressFlags_)
+        for (int& flag : flags) flag = 0;
+}
+
+bool guiMainPopUp::pressBeganOnThisOpening() const {
+    return enabled == 1 && pressed_ && pressOpening_ == enabled.changes();
+}
+
 void guiMainPopUp::onTouchPressed(double x, double y) {
+    pressed_ = enabled == 1;
+    pressOpening_ = enabled.changes();
     if (enabled == 1) pressWhileOpen(x, y);
 }
 
 void guiMainPopUp::onTouchHeld(double x, double y) {
-    if (enabled == 1) holdWhileOpen(x, y);
+    if (pressBeganOnThisOpening()) holdWhileOpen(x, y);
 }
 
+// A release whose press began elsewhere (closed, or on an earlier opening) only clears flags.
 void guiMainPopUp::onTouchReleased(double x, double y) {
-    if (enabled == 1) releaseWhileOpen(x, y);
+    if (pressBeganOnThisOpening()) releaseWhileOpen(x, y);
+    pressed_ = false;
+    clearPressFlags();
 }
 
 void guiMainPopUp::draw() {

@@ -67,6 +67,7 @@ std::string getArrivalDaysText(int days) {
 }
 
 guiMainPopUpDestination::guiMainPopUpDestination() {
+    keepPressFlags({btnState});
     auto& g = gfx();
     panel_ = g.sprite("sprMainPopUpDestination");
     button_ = g.sprite("sprMainPopUpDestinationBtn");
@@ -115,7 +116,9 @@ void guiMainPopUpDestination::releaseWhileOpen(double, double) {
         closePanel();
         audio().play("sfxTab");
     }
-    if (btnState[kShopButton] == 1 && system) system->openPanel(system->childPopUpStore.get());
+    // The truck may have left since the press; the market only serves the city it stands in.
+    if (btnState[kShopButton] == 1 && system && truckIsHere())
+        system->openPanel(system->childPopUpStore.get());
     btnState.fill(0);
 }
 

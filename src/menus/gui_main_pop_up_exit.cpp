@@ -36,6 +36,7 @@ constexpr std::array<QuestionLine, 2> kQuestion{{
 }  // namespace
 
 guiMainPopUpExit::guiMainPopUpExit() {
+    keepPressFlags({btnState});
     panel_ = gfx().sprite("sprMainPopUpExit");
     button_ = gfx().sprite("sprMainPopUpExitBtn");
 }

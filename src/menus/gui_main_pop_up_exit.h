@@ -11,6 +11,9 @@ class guiMainPopUpExit : public guiMainPopUp {
     guiMainPopUpExit();
     bool isBuilt() const override { return true; }
 
+    // What the exit button does: the program ends (on Android, back to the last save).
+    void leaveGame();
+
     // 0 exit, 1 cancel.
     std::array<int, 2> btnState{};
 
@@ -20,7 +23,5 @@ class guiMainPopUpExit : public guiMainPopUp {
     void drawWhileOpen() override;
 
   private:
-    void leaveGame();
-
     platform::SpriteId panel_, button_;
 };

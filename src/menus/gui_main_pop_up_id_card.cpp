@@ -8,6 +8,7 @@
 #include "world_map/sys_main.h"
 
 guiMainPopUpIDCard::guiMainPopUpIDCard() {
+    keepPressFlags({std::span<int>(&btnState, 1)});
     auto& g = gfx();
     card_ = g.sprite("sprMainPopUpIDCard");
     button_ = g.sprite("sprMainPopUpIDCardBtn");

@@ -25,6 +25,7 @@ MapPoint getInventorySlotPoint(int food, MapPoint centre) {
 }
 
 guiMainPopUpInventory::guiMainPopUpInventory() {
+    keepPressFlags({std::span<int>(&btnState, 1)});
     panel_ = gfx().sprite("sprMainPopUpInventory");
     button_ = gfx().sprite("sprMainPopUpInventoryBtn");
 }

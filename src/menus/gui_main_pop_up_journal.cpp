@@ -115,6 +115,8 @@ std::vector<int> guiMainPopUpJournal::shownCities() const {
 }
 
 guiMainPopUpJournal::guiMainPopUpJournal() {
+    keepPressFlags({std::span<int>(&btnState, 1), tabState, btnSlideEnabled,
+                    std::span<int>(&isSlideBarPressed, 1), btnUpgradeState});
     auto& g = gfx();
     journal_ = g.sprite("sprMainPopUpJournal");
     closeButton_ = g.sprite("sprMainPopUpJournalBtn");

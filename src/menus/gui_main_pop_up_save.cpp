@@ -20,6 +20,7 @@ std::string_view getSaveMessage(int language, int saveSucceeded) {
 }
 
 guiMainPopUpSave::guiMainPopUpSave() {
+    keepPressFlags({std::span<int>(&btnState, 1)});
     panel_ = gfx().sprite("sprMainPopUpSave");
     button_ = gfx().sprite("sprMainPopUpSaveBtn");
 }

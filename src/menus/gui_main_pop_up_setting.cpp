@@ -82,6 +82,7 @@ platform::Rect around(const platform::Rect& r, const MapPoint& c) {
 }  // namespace
 
 guiMainPopUpSetting::guiMainPopUpSetting() {
+    keepPressFlags({btnState, std::span<int>(btnSettingState.data(), 5)});
     auto& g = gfx();
     panel_ = g.sprite("sprMainPopUpSetting");
     button_ = g.sprite("sprMainPopUpSettingBtn");

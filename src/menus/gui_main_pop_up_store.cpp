@@ -65,6 +65,7 @@ Corner corner() {
 }  // namespace
 
 guiMainPopUpStore::guiMainPopUpStore() {
+    keepPressFlags({btnState, std::span<int>(&resourceTimer, 1)});
     depth = kStoreDepth;
     auto& g = gfx();
     panel_ = g.sprite("sprMainPopUpStore");

@@ -40,6 +40,7 @@ std::string getUnlockCostText(int price) {
 }
 
 guiMainPopUpUnlock::guiMainPopUpUnlock() {
+    keepPressFlags({btnState});
     depth = mainDepth::kPanelOver;
     auto& g = gfx();
     shadow_ = g.sprite("sprMainPopUpDestinationShadow");

@@ -57,6 +57,7 @@ int getUpgradeWarning(UpgradeOutcome outcome) {
 }
 
 guiMainPopUpUpgradeList::guiMainPopUpUpgradeList() {
+    keepPressFlags({btnState});
     depth = mainDepth::kPanelOver;
     auto& g = gfx();
     shadow_ = g.sprite("sprMainPopUpUpgradeListShadow");

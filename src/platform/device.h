@@ -29,7 +29,15 @@ class Device {
     // The system's two-letter language code, lower case ("en", "ko"); empty when unknown.
     virtual std::string languageCode() const = 0;
     virtual PlatformType platform() const = 0;
+    // An explicit resize (a development key).
     virtual void setWindowSize(int width, int height) = 0;
+    // The window size a room's set-up would like. A desktop window keeps the size its player gave
+    // it, so by default this changes nothing; the headless window takes it, so that each room is
+    // drawn at twice its view as it always was.
+    virtual void setRoomWindowSize(int width, int height) {
+        (void)width;
+        (void)height;
+    }
     virtual void endProgram() = 0;
     virtual bool endRequested() const = 0;
     virtual void sendToBackground() = 0;

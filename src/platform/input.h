@@ -46,6 +46,9 @@ struct FrameInput {
     std::vector<TouchEvent> touches;
     std::vector<Key> keys;
     std::vector<std::string> texts;
+    // The window's close button: the game asks before it ends, as it does for the back key.
+    bool closeRequested = false;
+    // End now, without a question (a quit signal).
     bool quitRequested = false;
 };
 

@@ -14,6 +14,13 @@ namespace platform {
 
 class Runtime;
 class Graphics;
+
+// How an instance meets the window's close button.
+enum class CloseAnswer {
+    NotMine,  // nothing to do with it
+    Asked,    // it asks the player (or, asked already, ends the program)
+    Later,    // busy changing room: the request waits for the next room
+};
 class Audio;
 class Device;
 class Random;
@@ -55,6 +62,12 @@ class Instance {
 
     virtual void onKeyPressed(Key) {}
     virtual void onTextInput(std::string_view) {}
+    // The window's close button was pressed. When no instance takes it, nothing in the room can
+    // be lost and the program ends.
+    virtual CloseAnswer onCloseRequested() { return CloseAnswer::NotMine; }
+    // True while a room change has been decided or the room is still fading in: touches and the
+    // back key are then dropped, for every instance, so nothing acts behind the fade.
+    virtual bool inputOnHold() const { return false; }
 
     double x = 0, y = 0;
     int depth = 0;

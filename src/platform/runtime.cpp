@@ -130,6 +130,39 @@ void Runtime::enterPending() {
         }
 }
 
+bool Runtime::inputHeld() const {
+    return std::any_of(instances_.begin(), instances_.end(), [](const auto& i) {
+        return !i->destroyed_ && !i->frozen_ && i->inputOnHold();
+    });
+}
+
+void Runtime::dispatchClose(bool requested) {
+    // A second press of the close button while the first still waits ends the program.
+    if (requested && closePending_) {
+        closePending_ = false;
+        device_.endProgram();
+        return;
+    }
+    if (!requested && !closePending_) return;
+    bool asked = false, later = false;
+    for (std::size_t k = 0; k < instances_.size() && !asked; ++k) {
+        Instance* i = instances_[k].get();
+        if (i->destroyed_ || i->frozen_) continue;
+        switch (i->onCloseRequested()) {
+            case CloseAnswer::Asked:
+                asked = true;
+                break;
+            case CloseAnswer::Later:
+                later = true;
+                break;
+            case CloseAnswer::NotMine:
+                break;
+        }
+    }
+    closePending_ = later && !asked;
+    if (!asked && !later) device_.endProgram();
+}
+
 void Runtime::dispatchTouch(const TouchEvent& e) {
     // Snapshot: instances created by a callback first hear the touch on the next event.
     const std::size_t count = instances_.size();
@@ -185,8 +218,12 @@ void Runtime::frame(const FrameInput& input, bool drawing) {
         }
     });
 
-    for (Key k : input.keys) each([&](Instance& i) { i.onKeyPressed(k); });
+    // Held back input is dropped, not delayed: a tap made over a fade never lands later.
+    const bool held = inputHeld();
+    for (Key k : input.keys)
+        if (!(held && k == Key::Back)) each([&](Instance& i) { i.onKeyPressed(k); });
     for (const auto& t : input.texts) each([&](Instance& i) { i.onTextInput(t); });
+    dispatchClose(input.closeRequested);
 
     // A touch counts as held on every frame in which it was down at some moment, including a
     // press and release that arrive together.
@@ -200,7 +237,9 @@ void Runtime::frame(const FrameInput& input, bool drawing) {
             if (box && strictlyInside(*box, hx, hy)) i.onHeldOver(hx, hy);
         });
     };
-    for (const TouchEvent& e : input.touches) {
+    // A touch over a fade is dropped whole; one that began before it never ends.
+    if (held) touchHeld_ = false;
+    for (const TouchEvent& e : held ? std::vector<TouchEvent>{} : input.touches) {
         touchX_ = e.x;
         touchY_ = e.y;
         if (e.phase == TouchPhase::Down) {

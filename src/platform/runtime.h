@@ -99,6 +99,11 @@ class Runtime {
     void frame(const FrameInput& input, bool drawing = true);
     std::uint64_t frameNumber() const { return frame_; }
 
+    // Whether some instance holds input back (a fade); touches and the back key are dropped.
+    bool inputHeld() const;
+    // A close request that waits for a room change to end.
+    bool closePending() const { return closePending_; }
+
     // The touch as it stands between frames.
     bool touchHeld() const { return touchHeld_; }
     double touchX() const { return touchX_; }
@@ -107,6 +112,7 @@ class Runtime {
   private:
     friend class Instance;
     void dispatchTouch(const TouchEvent& e);
+    void dispatchClose(bool requested);
     void purge();
     void enterPending();
 
@@ -125,6 +131,7 @@ class Runtime {
     std::uint64_t nextId_ = 1;
     double pendingX_ = 0, pendingY_ = 0;
     bool touchHeld_ = false;
+    bool closePending_ = false;
     double touchX_ = 0, touchY_ = 0;
 };
 

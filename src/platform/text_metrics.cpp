@@ -14,43 +14,37 @@ const char* fontDirectory() {
     return SKEWER_FONT_DIR;
 }
 
-TTF_Font* openGameFont(Font font, double pixelsPerUnit) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    const FontFace face = fontFace(font);
-    const std::string path = std::string(fontDirectory()) + "/" + face.file;
-    const int px = std::max(1, static_cast<int>(std::lround(face.emUnits * pixelsPerUnit)));
-    TTF_Font* f = TTF_OpenFont(path.c_str(), px);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    return f;
-}
-
 TextMetrics::TextMetrics() {
-    fonts_[0] = openGameFont(Font::General, kPixelsPerUnit);
-    fonts_[1] = openGameFont(Font::Tiny, kPixelsPerUnit);
-}
-
-TextMetrics::~TextMetrics() {
-    for (TTF_Font* f : fonts_)
-        if (f) TTF_CloseFont(f);
+    for (Font f : {Font::General, Font::Tiny})
+        fonts_[static_cast<int>(f)].load(std::string(fontDirectory()) + "/" + fontFace(f).file);
 }
 
 double TextMetrics::width(Font font, std::string_view utf8) const {
-    TTF_Font* f = fonts_[static_cast<int>(font)];
-    if (!f || utf8.empty()) return 0;
-    int w = 0, h = 0;
-    const std::string s(utf8);
-    TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return static_cast<double>(w) / kPixelsPerUnit;
+    const FontMetrics& m = fonts_[static_cast<int>(font)];
+    if (!m.ok() || utf8.empty()) return 0;
+    // Whole design units are summed and scaled once, so every machine gets the same double.
+    long long units = 0;
+    std::uint32_t previous = 0;
+    for (char32_t cp : decodeUtf8(utf8)) {
+        const std::uint32_t g = m.glyph(cp);
+        if (previous && g) units += m.kerning(previous, g);
+        units += m.advance(g);
+        previous = g;
+    }
+    return static_cast<double>(units) * fontFace(font).emUnits / m.unitsPerEm();
 }
 
 double TextMetrics::lineHeight(Font font) const {
-    TTF_Font* f = fonts_[static_cast<int>(font)];
-    return f ? static_cast<double>(TTF_FontHeight(f)) / kPixelsPerUnit : fontFace(font).emUnits;
+    const FontMetrics& m = fonts_[static_cast<int>(font)];
+    const double em = fontFace(font).emUnits;
+    if (!m.ok()) return em;
+    // Ascent plus descent, rounded up to a tenth of a unit as a 10-pixels-per-unit font would.
+    const double units = static_cast<double>(m.ascender() - m.descender());
+    return std::ceil(units * em * 10 / m.unitsPerEm()) / 10;
 }
 
 bool TextMetrics::hasGlyph(Font font, char32_t cp) const {
-    TTF_Font* f = fonts_[static_cast<int>(font)];
-    return f && TTF_GlyphIsProvided32(f, cp) != 0;
+    return fonts_[static_cast<int>(font)].glyph(cp) != 0;
 }
 
 }  // namespace platform

@@ -1,34 +1,25 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <string_view>
 
+#include "platform/font_metrics.h"
 #include "platform/graphics.h"
 
 namespace platform {
 
-// Measures text with the fonts opened at a fixed reference resolution, so that widths and line
-// breaks are the same whatever the window's pixel density.
+// Measures text in view units from the font files' own advance widths, never from a rasteriser,
+// so that widths and line breaks are the same at every pixel density and in every back end.
 class TextMetrics {
   public:
     TextMetrics();
-    ~TextMetrics();
-    TextMetrics(const TextMetrics&) = delete;
-    TextMetrics& operator=(const TextMetrics&) = delete;
 
-    bool ok() const { return fonts_[0] && fonts_[1]; }
+    bool ok() const { return fonts_[0].ok() && fonts_[1].ok(); }
     double width(Font font, std::string_view utf8) const;
     double lineHeight(Font font) const;
     bool hasGlyph(Font font, char32_t cp) const;
 
-    static constexpr int kPixelsPerUnit = 10;
-
   private:
-    TTF_Font* fonts_[2] = {nullptr, nullptr};
+    FontMetrics fonts_[2];
 };
-
-// Opens a game font at the given pixels per unit; null when the file is missing.
-TTF_Font* openGameFont(Font font, double pixelsPerUnit);
 
 }  // namespace platform

@@ -32,6 +32,7 @@ guiMainPopUpQuest::guiMainPopUpQuest()
     : panel_(gfx().sprite("sprMainPopUpQuest")),
       longButton_(gfx().sprite("sprMainPopUpQuestBtnLong")),
       shortButton_(gfx().sprite("sprMainPopUpQuestBtnShort")) {
+    keepPressFlags({btnState});
     auto& dialogue = runtime().create<guiMainDialogueQuest>();
     dialogue.parentsSystem = platform::Handle<platform::Instance>(this);
     childDialogue = &dialogue;

@@ -9,11 +9,14 @@
 namespace {
 
 constexpr platform::Color kOrange{255, 160, 64};
+constexpr double kButtonY = 6;
 
 }  // namespace
 
 guiMainPopUpReward::guiMainPopUpReward()
-    : panel_(gfx().sprite("sprMainPopUpReward")), button_(gfx().sprite("sprMainPopUpRewardBtn")) {}
+    : panel_(gfx().sprite("sprMainPopUpReward")), button_(gfx().sprite("sprMainPopUpRewardBtn")) {
+    keepPressFlags({std::span<int>(&btnState, 1)});
+}
 
 void guiMainPopUpReward::showReward(int amount) {
     reward = amount;
@@ -23,12 +26,12 @@ void guiMainPopUpReward::showReward(int amount) {
 }
 
 void guiMainPopUpReward::pressWhileOpen(double x, double y) {
+    // The touch area is the button as drawn.
     const MapPoint c = centre();
-    const double halfWidth = gfx().spriteWidth(button_) / 2;
-    const double top = c.y + 10;
-    if (platform::strictlyInside(
-            {c.x - halfWidth, top, c.x + halfWidth, top + gfx().spriteHeight(button_)}, x, y))
-        btnState = 1;
+    const platform::SpriteInfo& s = gfx().info(button_);
+    const platform::Rect drawn =
+        platform::Rect::fromSize(c.x - s.originX, c.y + kButtonY - s.originY, s.width, s.height);
+    if (platform::strictlyInside(drawn, x, y)) btnState = 1;
 }
 
 void guiMainPopUpReward::releaseWhileOpen(double, double) {
@@ -42,7 +45,7 @@ void guiMainPopUpReward::drawWhileOpen() {
     const MapPoint c = centre();
     auto& g = gfx();
     g.drawSprite(panel_, 0, c.x, c.y);
-    g.drawSprite(button_, btnState, c.x, c.y + 6);
+    g.drawSprite(button_, btnState, c.x, c.y + kButtonY);
     g.drawText(platform::Font::General, c.x + 14, c.y - 5, "+" + std::to_string(reward),
                {.color = kOrange});
 }

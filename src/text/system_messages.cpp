@@ -11,9 +11,11 @@ struct SystemMessage {
     Bilingual text;
 };
 
-constexpr std::array<SystemMessage, 9> kSystemMessages = {{
+constexpr std::array<SystemMessage, 10> kSystemMessages = {{
     {"SAVED", {"Game Saved.", "게임 저장 완료."}},
     {"SAVEFAILED", {"Save failed!", "저장 실패!"}},
+    {"DELETEFAILED",
+     {"The saved game could not be deleted.", "저장된 게임을 삭제하지 못했습니다."}},
     {"SAVEREPAIRED",
      {"Some values in your saved game were damaged and have been set to safe ones.",
       "저장된 게임의 일부 값이 손상되어 안전한 값으로 바꾸었습니다."}},

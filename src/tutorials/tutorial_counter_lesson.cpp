@@ -6,6 +6,7 @@
 
 #include "business_day/cooking_tint.h"
 #include "business_day/draw_food_count.h"
+#include "business_day/gui_in_game_packing.h"
 #include "business_day/skewer_drawing.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
@@ -121,6 +122,14 @@ void tutorialCounterLesson::restOnGrill() {
     skewerY = runtime().roomHeight() - kCounterTopAboveBottom;
 }
 
+void tutorialCounterLesson::showRefusal() {
+    refusedCount = guiInGamePacking::kRefusedFrames;
+}
+
+void tutorialCounterLesson::countRefusal() {
+    if (refusedCount > 0) --refusedCount;
+}
+
 void tutorialCounterLesson::drawStreetBack(int truckFrame) const {
     const LessonGeometry g = geometry();
     auto& gr = gfx();
@@ -164,6 +173,7 @@ void tutorialCounterLesson::drawCounterBottom(platform::SpriteId counter, double
     auto& gr = gfx();
     gr.drawSprite(sprites_.trashCan, 0, g.c + kTrashLeftOfCentre, g.h - kBinsAboveBottom);
     gr.drawSprite(sprites_.packing, 0, g.c + kPackingLeftOfCentre, g.h - kBinsAboveBottom);
+    drawPackingRefusal(g.c + kPackingLeftOfCentre, g.h - kBinsAboveBottom, refusedCount);
     gr.drawSprite(counter, 0, g.c, g.h);
     for (int kind = 0; kind < kFoodKindCount; ++kind)
         drawFoodCount(g.c + countsLeft + kBoxSpacing * kind, g.h, countKind < 0 ? kind : countKind);

@@ -15,6 +15,8 @@ class tutorialLesson : public platform::Instance, public DialogueTypewriter {
   public:
     void onTouchPressed(double x, double y) override;
     void onTouchReleased(double x, double y) override;
+    // While the cover is up, fading in or out, nothing on screen can be touched.
+    bool inputOnHold() const override { return alphaBlack > 0; }
 
     int tutorialStep = 0;
     int dialogueLock = 0;

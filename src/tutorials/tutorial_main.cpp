@@ -16,6 +16,7 @@
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
 #include "state/saturating.h"
+#include "state/save_files.h"
 #include "text/calendar_names.h"
 #include "text/dialogue_box.h"
 #include "text/dialogue_quest.h"
@@ -82,8 +83,9 @@ void tutorialMain::linePassed(int line) {
 }
 
 platform::Rect tutorialMain::skipButtonArea() const {
-    // Below the banner strip, and reaching up over it to the status bar's height.
+    // Where it is drawn, below the banner strip: a tap on the strip is the banner's.
     platform::Rect r = tutorialLesson::skipButtonArea();
+    r.top += bannerHeight;
     r.bottom += bannerHeight;
     return r;
 }
@@ -218,6 +220,10 @@ void tutorialMain::actOn(const MainStep& s) {
     dataManager* data = findDataManager();
     if (data) {
         switch (s.effect) {
+            case MainEffect::SaveGame:
+                // The save panel that follows says so: the new game is really on disk.
+                saveSucceeded = saveDataManagerIni() ? 1 : 0;
+                break;
             case MainEffect::PayUpgrade:
                 data->currency -= getUpgradeCost(kUpgradeGrill);
                 ++data->upgradeState[kUpgradeGrill];
@@ -249,6 +255,8 @@ void tutorialMain::actOn(const MainStep& s) {
 void tutorialMain::skipLesson() {
     dialogueLock = 0;
     dialogueNumber = kMainLastLine + 1;
+    // The save step writes the new game as it stands before the lesson's purchases.
+    if (tutorialStep <= kMainSaveStep) saveSucceeded = saveDataManagerIni() ? 1 : 0;
     if (dataManager* data = findDataManager()) {
         // What the player has not done yet is paid as the lesson would have.
         if (tutorialStep <= 10) data->currency -= getUpgradeCost(kUpgradeGrill);
@@ -267,7 +275,7 @@ void tutorialMain::skipLesson() {
 
 void tutorialMain::draw() {
     drawScreen();
-    drawTutorialMainPopUp(tutorialStep, btnState, resourceAmmount);
+    drawTutorialMainPopUp(tutorialStep, btnState, resourceAmmount, saveSucceeded);
 
     const LessonGeometry g = geometry();
     auto& gr = gfx();

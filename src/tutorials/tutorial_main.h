@@ -21,6 +21,8 @@ class tutorialMain : public tutorialLesson {
     int btnState = 0;
     int resourceTimer = 0;
     int resourceAmmount = 0;
+    // Whether the save step's write worked; its panel tells the player either way.
+    int saveSucceeded = 1;
     double playerX = 0, playerY = 0;
     double playerMoveTimer = 0;
     int playerCurNode = 0;
@@ -55,4 +57,4 @@ class tutorialMain : public tutorialLesson {
 
 // The imitated panel of a main-screen lesson step, with the waited-for button in frame
 // `buttonState` and the Mushrooms chosen so far.
-void drawTutorialMainPopUp(int step, int buttonState, int amount);
+void drawTutorialMainPopUp(int step, int buttonState, int amount, int saveSucceeded = 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menus/gui_main_pop_up_destination.h"
+#include "menus/gui_main_pop_up_save.h"
 #include "menus/gui_main_pop_up_unlock.h"
 #include "menus/market_prices.h"
 #include "menus/reputation_gauge.h"
@@ -45,6 +46,7 @@ struct PanelView {
     int step;
     int button;
     int amount;
+    int saveSucceeded;
 
     platform::SpriteId sprite(const char* name) const { return g.sprite(name); }
     void put(const char* name, int frame, double x, double y) const {
@@ -95,7 +97,7 @@ void drawSave(const PanelView& v) {
     const double c = v.geo.c, m = v.geo.m;
     v.put("sprMainPopUpSave", 0, c, m);
     v.put("sprMainPopUpSaveBtn", v.button, c, m + 10);
-    v.text(Font::General, c, m - 7, std::string(getSystemMessage(v.data.language, "SAVED")),
+    v.text(Font::General, c, m - 7, std::string(getSaveMessage(v.data.language, v.saveSucceeded)),
            {.halign = HAlign::Center, .color = platform::kBlack});
 }
 
@@ -325,14 +327,15 @@ Panel panelOf(int step) {
 
 }  // namespace
 
-void drawTutorialMainPopUp(int step, int buttonState, int amount) {
+void drawTutorialMainPopUp(int step, int buttonState, int amount, int saveSucceeded) {
     const Panel panel = panelOf(step);
     const dataManager* data = findDataManager();
     if (panel == Panel::None || !data) return;
     auto& rt = platform::Runtime::current();
     const PanelView v{
-        rt.gfx(), *data,       LessonGeometry::ofRoom(rt.roomWidth(), rt.roomHeight()),
-        step,     buttonState, amount};
+        rt.gfx(),     *data,       LessonGeometry::ofRoom(rt.roomWidth(), rt.roomHeight()),
+        step,         buttonState, amount,
+        saveSucceeded};
     switch (panel) {
         case Panel::UpgradeList:
             // The journal lies undimmed under the upgrade list, which dims it.

@@ -28,7 +28,7 @@ constexpr MainStep kSteps[] = {
     {2, kButton, {c(-45), m(42), c(45), m(64)}, true, true, None},
     {3, kTap, barButton(-48), true, true, None},
     {4, kButton, {c(-44), m(61), c(44), m(83)}, true, true, None},
-    {5, kButton, barButton(-16, 32), true, true, None},
+    {5, kButton, barButton(-16, 32), true, true, SaveGame},
     {6, kButton, {c(-45), m(7), c(45), m(29)}, true, true, None},
     {7, kTap, barButton(16), true, true, None},
     {8, kTap, {c(-18), m(-71), c(18), m(-26)}, true, true, None},

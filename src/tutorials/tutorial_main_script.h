@@ -9,6 +9,8 @@
 
 inline constexpr int kMainLastLine = 28;
 inline constexpr int kMainEndStep = 31;
+// Pressing the save button writes the new game.
+inline constexpr int kMainSaveStep = 5;
 inline constexpr int kMainJourneyStep = 20;
 inline constexpr int kMainMushroomStep = 23;
 inline constexpr int kMainBuyStep = 24;
@@ -30,7 +32,15 @@ enum class MainTouch {
 };
 
 // What the record gets when a step is done.
-enum class MainEffect { None, PayUpgrade, PayLicence, BuyMushrooms, MainQuestOne, PayReward };
+enum class MainEffect {
+    None,
+    SaveGame,
+    PayUpgrade,
+    PayLicence,
+    BuyMushrooms,
+    MainQuestOne,
+    PayReward
+};
 
 struct MainStep {
     int step;

@@ -21,7 +21,6 @@ class cityMain : public platform::Instance {
 
   private:
     void openDestination();
-    platform::SpriteId enabledSet_, disabledSet_;
 };
 
 // The marker picture of a city by its licence: the licensed set or the locked one.

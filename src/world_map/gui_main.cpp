@@ -72,6 +72,11 @@ guiMain::guiMain() {
     childAlphaBlack = &fade;
 }
 
+bool guiMain::inputOnHold() const {
+    const sysMain* system = parentsSystem.get();
+    return alphaBlackSwitch > 0 || (system && system->inGameState == 1);
+}
+
 void guiMain::step() {
     const sysMain* system = parentsSystem.get();
     if (system && system->inGameState == 1) {
@@ -95,7 +100,8 @@ void guiMain::draw() {
     drawQuestIcons();
     const double w = runtime().roomWidth(), h = runtime().roomHeight();
     const double b = bannerHeight;
-    gfx().drawSprite(iconVideo_, checkGetRewarded(), w - 2, b + 9);
+    if (rewardedVideoServiceExists())
+        gfx().drawSprite(iconVideo_, checkGetRewarded(), w - 2, b + 9);
     if (alphaBlackPopUp > 0)
         gfx().fillRect(platform::Rect{0, 0, w, h}, platform::kBlack, alphaBlackPopUp / 100);
     drawTopBarTexts();

@@ -13,6 +13,8 @@ class guiMain : public platform::Instance {
     guiMain();
     void step() override;
     void draw() override;
+    // From the fade-in's start to its end, and from the business day's decision on.
+    bool inputOnHold() const override;
 
     double alphaBlackSwitch = 100;
     double alphaBlackPopUp = 0;

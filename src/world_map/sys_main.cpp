@@ -159,7 +159,8 @@ void sysMain::onTouchPressed(double x, double y) {
             questIconLive(p.control, *data))
             p.flag(*this) = 1;
     // The video icon acts on the press itself.
-    if (platform::strictlyInside(getMainControlRect(MainControl::RewardedVideo, layout), x, y) &&
+    if (rewardedVideoServiceExists() &&
+        platform::strictlyInside(getMainControlRect(MainControl::RewardedVideo, layout), x, y) &&
         data->mainQuestNumber >= 0 && checkGetRewarded() == 0)
         showRewardedVideo(kRewardedPlacement);
 }
@@ -201,6 +202,22 @@ void sysMain::openQuestPanel(int questType, int questNumber, int slot) {
 
 void sysMain::onKeyPressed(platform::Key key) {
     if (key == platform::Key::Back) backKey();
+}
+
+platform::CloseAnswer sysMain::onCloseRequested() {
+    if (inGameState == 1) return platform::CloseAnswer::Later;
+    guiMainPopUpExit* exit = childPopUpExit.get();
+    if (!exit) return platform::CloseAnswer::NotMine;
+    if (exit->enabled == 1) {
+        exit->closePanel();
+        exit->leaveGame();
+        return platform::CloseAnswer::Asked;
+    }
+    // The question replaces whatever was open, as it would on a bare map.
+    for (guiMainPopUp* panel : panels())
+        if (panel && panel->enabled == 1) panel->closePanel();
+    openPanel(exit);
+    return platform::CloseAnswer::Asked;
 }
 
 void sysMain::backKey() {

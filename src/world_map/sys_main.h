@@ -32,6 +32,8 @@ class sysMain : public platform::Instance {
     void onTouchPressed(double x, double y) override;
     void onTouchReleased(double x, double y) override;
     void onKeyPressed(platform::Key key) override;
+    // The window's close button asks the exit question; asked again while it is open, it ends.
+    platform::CloseAnswer onCloseRequested() override;
 
     // Opens a panel: a first-level one also takes the map's touches (popUpState 1). A panel
     // that is not built yet is refused with sfxDisabled and stays closed. True when it opened.

@@ -21,6 +21,7 @@ class HeadlessDevice : public Device {
         windowW = width;
         windowH = height;
     }
+    void setRoomWindowSize(int width, int height) override { setWindowSize(width, height); }
     void endProgram() override { ended = true; }
     bool endRequested() const override { return ended; }
     void sendToBackground() override { ++backgroundCount; }

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/host.h"
+#include "platform/quit_signals.h"
 #include "platform/sdl/sdl_graphics.h"
 
 namespace platform {
@@ -46,7 +47,10 @@ class HeadlessHost : public Host {
 
     FrameInput collectInput() override {
         ensureCanvas();
-        return {};
+        FrameInput in;
+        in.quitRequested = quitSignalled();
+        if (in.quitRequested) device_.endProgram();
+        return in;
     }
     void captureNextFrame() override { graphics_.captureNextFrame(); }
     void pace() override {}
@@ -58,6 +62,7 @@ class HeadlessHost : public Host {
   private:
     static bool initVideo() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        leaveQuitSignalsToUs();
         if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
         return true;
     }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/font_files.h"
+#include "platform/sdl/game_font.h"
 #include "platform/text_metrics.h"
 
 namespace platform {

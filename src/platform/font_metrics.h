@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+// Advance widths, kerning and vertical metrics read straight from a TrueType file's tables, in
+// the font's own design units. Layout measures with these rather than with a rasteriser, so that
+// every back end (desktop, headless, browser) breaks lines at the same places.
+class FontMetrics {
+  public:
+    // False when the bytes are not a TrueType font with the tables layout needs.
+    bool parse(std::vector<std::uint8_t> bytes);
+    bool load(const std::string& path);
+    bool ok() const { return unitsPerEm_ > 0; }
+
+    int unitsPerEm() const { return unitsPerEm_; }
+    int ascender() const { return ascender_; }
+    int descender() const { return descender_; }  // negative below the baseline
+    int lineGap() const { return lineGap_; }
+
+    // Glyph index of a code point; 0 (the missing-glyph box) when the font lacks it.
+    std::uint32_t glyph(char32_t cp) const;
+    int advance(std::uint32_t glyph) const;
+    // Kerning adjustment between two neighbouring glyphs, from the 'kern' table.
+    int kerning(std::uint32_t left, std::uint32_t right) const;
+
+  private:
+    bool readCmap(std::size_t at, std::size_t length);
+
+    std::vector<std::uint8_t> data_;
+    int unitsPerEm_ = 0, ascender_ = 0, descender_ = 0, lineGap_ = 0;
+    std::vector<std::uint16_t> advances_;
+    std::unordered_map<char32_t, std::uint32_t> cmap_;
+    std::unordered_map<std::uint32_t, std::int16_t> kern_;
+};
+
+}  // namespace platform

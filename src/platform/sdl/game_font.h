@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include "platform/graphics.h"
+
+namespace platform {
+
+// Opens a game font for drawing at the given pixels per unit; null when the file is missing.
+TTF_Font* openGameFont(Font font, double pixelsPerUnit);
+
+}  // namespace platform
