@@ -169,6 +169,38 @@ INSTANTIATE_TEST_SUITE_P(Roads, JourneyTest,
                          ::testing::Values(Journey{0, 2, 1}, Journey{0, 3, 2}, Journey{2, 8, 4},
                                            Journey{8, 2, 4}, Journey{6, 0, 4}));
 
+TEST(Journey, SavingOnTheRoadKeepsTheForecastOfTheArrival) {
+    // Saved during each road of a journey of two days and after it.
+    for (const int savedAfterFrames : {3, 15, 40}) {
+        MainScreenGame ms;
+        ms.data.position = 0;
+        ms.data.cityEnabled.fill(1);
+        ms.open();
+        const auto before = ms.data.weather;
+        ms.tapCity(3);
+        const MapPoint c = getMapCentre();
+        ms.game.tap(c.x - 35, c.y + 28);
+        ASSERT_EQ(ms.truck().isMoving, 1);
+        ms.game.run(savedAfterFrames);
+        const MainLayout l = getMainLayout(ms.system().bannerHeight);
+        ms.game.tap(l.c, l.h - 30);
+        ASSERT_EQ(ms.system().childPopUpSave->saveSucceeded, 1);
+        ms.game.tap(l.c, l.m + 18);
+        ms.game.run(40);
+        ASSERT_EQ(ms.truck().isMoving, 0);
+        // The journey moved the forecast on by its two days, no more, save or not.
+        const auto arrived = ms.data.weather;
+        for (int city = 0; city < 9; ++city)
+            for (int d = 0; d + 2 < 5; ++d)
+                EXPECT_EQ(arrived[city][d], before[city][d + 2]) << savedAfterFrames;
+        // The saved game stands at the destination with that very forecast.
+        ms.data.weather = before;
+        ASSERT_EQ(loadDataManagerIni(), 0);
+        EXPECT_EQ(ms.data.position, 3);
+        EXPECT_EQ(ms.data.weather, arrived) << savedAfterFrames;
+    }
+}
+
 TEST(Journey, TruckMovesAlongTheCurveInTenths) {
     MainScreenGame ms;
     ms.open();
