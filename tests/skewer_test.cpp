@@ -372,8 +372,10 @@ TEST_F(CounterTest, TheDayClosesOnceNoFurtherSkewerCanBeFinished) {
         gui = day->childGUIManager.get();
         data->foodSupply = {c.stock, 0, 0, 0, 0, 0, 0, 0, 0};
         game.run(1);
+        game.runUntilInputTaken();
         tapBoxes(std::vector<int>(c.threaded, 0));
         game.run(1);
+        ASSERT_NE(onBoard(), nullptr) << c.what;
         // The units on the stick still make a skewer with the rest of the stock.
         EXPECT_EQ(day->childPhoneManager->isFinished, 0) << c.what;
         drag(onBoard(), gui->childGUITrashCan.get());
