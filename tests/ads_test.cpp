@@ -206,17 +206,17 @@ TEST(RewardedVideoReward, AnErrorIsShownInAMessageBoxAndPaysNothing) {
 
 // ---- The banner strip -----------------------------------------------------------------------
 
-TEST(BannerStrip, EachBannerRoomKeepsTheStripThePhonesDensityGives) {
+TEST(BannerStrip, EachBannerRoomKeepsTheStripThePhonesHeightGives) {
     struct Case {
         Phone phone;
         int height;
     };
     const Case cases[] = {
-        {{1080, 1920, 420}, 19},  // 50 dp
-        {{720, 1280, 320}, 40},   // 90 dp
-        {{1440, 2560, 400}, 25},  // exactly 400 dpi: still 90 dp
-        {{1440, 2560, 720}, 25},  // exactly 720 dpi: still 50 dp
-        {{1440, 2560, 800}, 18},  // 32 dp
+        {{1080, 1920, 420}, 35},  // 731 dp high: 90 dp
+        {{720, 1280, 320}, 22},   // 640 dp high: 50 dp
+        {{1440, 2560, 400}, 25},  // 1024 dp high: 90 dp
+        {{1440, 2560, 720}, 25},  // 569 dp high: 50 dp
+        {{1440, 2560, 800}, 28},  // 512 dp high: 50 dp
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phone.dpi);

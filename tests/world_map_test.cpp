@@ -438,10 +438,26 @@ TEST(ReputationGauge, LengthByStyle) {
     }
 }
 
-TEST(BannerStrip, HeightFollowsTheDisplaysDensity) {
-    EXPECT_EQ(smartBannerHeightFor(420.0 / 160, 284, 1920), 19);
-    EXPECT_EQ(smartBannerHeightFor(2, 284, 1280), 40);
-    EXPECT_EQ(smartBannerHeightFor(2.5, 284, 1600), 40);  // exactly 400 dpi still counts as low
+// The strip follows the screen's height in density-independent pixels: 32 dp up to 400 dp, 50 up
+// to 720, 90 above, whatever the density.
+TEST(BannerStrip, HeightFollowsTheScreensHeightInDp) {
+    struct Case {
+        const char* what;
+        double density, viewHeight;
+        int displayHeight, units;
+    };
+    const Case cases[] = {
+        {"320 x 480 window at 160 dpi: 50 dp", 1, 240, 480, 25},
+        {"1080 x 1920 phone at 420 dpi: 731 dp, 90", 420.0 / 160, 284, 1920, 35},
+        {"720 x 1280 phone at 320 dpi: 640 dp, 50", 2, 284, 1280, 22},
+        {"exactly 400 dp: 32", 1, 240, 400, 19},
+        {"exactly 720 dp: 50", 1, 240, 720, 17},
+        {"721 dp: 90", 1, 240, 721, 30},
+        {"a dense small screen: 350 dp, 32", 4, 240, 1400, 22},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(smartBannerHeightFor(c.density, c.viewHeight, c.displayHeight), c.units)
+            << c.what;
 }
 
 }  // namespace
