@@ -263,7 +263,7 @@ void tutorialMain::skipLesson() {
         if (tutorialStep <= 17) data->currency -= getUnlockCost();
         if (tutorialStep <= kMainBuyStep)
             data->currency -= getPriceFood(kMainLessonCity) * kMainMushroomTarget;
-        if (tutorialStep <= kMainQuestPanelStep) data->currency += getRewardCurrency();
+        if (tutorialStep <= kMainQuestPanelStep) addCurrency(data->currency, getRewardCurrency());
         data->upgradeState[kUpgradeGrill] = 1;
         data->position = kMainLessonCity;
         data->foodSupply[kMainLessonCity] = kMainMushroomTarget;
