@@ -168,13 +168,16 @@ TEST_F(AchievementTest, ALevelIsEarnedWhenTheStackIsFullButNotAnnounced) {
 // A text that names a number names the threshold that is checked. Achievement 7 counts
 // upgrades ("once" is level 2), not levels, so it names no level.
 TEST(AchievementTextTest, EveryNumberInATextIsTheCheckedThreshold) {
-    for (int n = 0; n < 9; ++n) {
-        if (n == achievement::kVehicle) continue;
-        for (int level = 0; level < 3; ++level) {
-            const std::string text = getAchievementString(n, level);
-            const auto digit = text.find_first_of("0123456789");
-            if (digit == std::string::npos) continue;  // "all"
-            EXPECT_EQ(std::stoi(text.substr(digit)), getAchievementThreshold(n, level + 1)) << text;
+    for (int language : {kLanguageEnglish, kLanguageKorean}) {
+        for (int n = 0; n < 9; ++n) {
+            if (n == achievement::kVehicle) continue;
+            for (int level = 0; level < 3; ++level) {
+                const std::string text = getAchievementString(language, n, level);
+                const auto digit = text.find_first_of("0123456789");
+                if (digit == std::string::npos) continue;  // "all"
+                EXPECT_EQ(std::stoi(text.substr(digit)), getAchievementThreshold(n, level + 1))
+                    << text;
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
 #include "state/saturating.h"
+#include "text/gui_main_dialogue.h"
 #include "text/gui_main_dialogue_quest.h"
 #include "world_map/sys_main.h"
 
@@ -32,6 +33,7 @@ guiMainPopUpQuest::guiMainPopUpQuest()
     : panel_(gfx().sprite("sprMainPopUpQuest")),
       longButton_(gfx().sprite("sprMainPopUpQuestBtnLong")),
       shortButton_(gfx().sprite("sprMainPopUpQuestBtnShort")) {
+    depth = kQuestPanelDepth;
     keepPressFlags({btnState});
     auto& dialogue = runtime().create<guiMainDialogueQuest>();
     dialogue.parentsSystem = platform::Handle<platform::Instance>(this);

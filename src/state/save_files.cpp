@@ -6,21 +6,48 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "front_end/screen_setup.h"
+#include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/save_layout.h"
 
 namespace {
 
+// The same number with its decimal point moved instead of an exponent: "1e+05" becomes
+// "100000" and "1.5e-07" "0.00000015". Only digits move, so it reads back to the same value.
+std::string withoutExponent(const std::string& text) {
+    if (text.empty()) return "0";
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) return text;
+    std::string digits = text.substr(0, e);
+    std::string sign;
+    if (digits[0] == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    long point = static_cast<long>(digits.size());
+    if (const std::size_t dot = digits.find('.'); dot != std::string::npos) {
+        digits.erase(dot, 1);
+        point = static_cast<long>(dot);
+    }
+    point += std::strtol(text.c_str() + e + 1, nullptr, 10);
+    const long count = static_cast<long>(digits.size());
+    if (point <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    if (point >= count)
+        return sign + digits + std::string(static_cast<std::size_t>(point - count), '0');
+    return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." +
+           digits.substr(static_cast<std::size_t>(point));
+}
+
 // Numbers are written in their shortest form that reads back to the same value (37.4 stays
 // 37.4), always without an exponent: 100000 is written "100000", never "1e+05", so that a person
 // reading or editing the file sees the amount. Files with exponents still load.
 std::string formatNumber(double value) {
-    char buf[512];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return ec == std::errc{} ? std::string(buf, end) : "0";
+    return withoutExponent(platform::shortestNumber(value));
 }
 
 std::string formatNumber(long long value) {
@@ -112,10 +139,8 @@ std::optional<double> parseNumber(const char* text) {
     std::string s(text);
     s.erase(0, s.find_first_not_of(" \t\""));
     s.erase(s.find_last_not_of(" \t\"") + 1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value))
-        return std::nullopt;
+    const auto value = platform::readNumber(s);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
