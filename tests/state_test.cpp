@@ -231,6 +231,16 @@ TEST_F(StateTest, NumbersLoadInRangeAndAreWrittenWhole) {
         EXPECT_NE(text.find(c.written), std::string::npos) << c.line << text;
         EXPECT_EQ(text.find("e+"), std::string::npos) << text;
     }
+    // Fractions too are written with their digits in place, and read back the same.
+    d.reputation[0] = 1.5e-07;
+    d.mainQuestCurrentValue = 1e+05;
+    ASSERT_TRUE(saveDataManagerIni());
+    const std::string text = readSave();
+    EXPECT_NE(text.find("reputation[0] = 0.00000015\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("mainQuestCurrentValue = 100000\n"), std::string::npos) << text;
+    d.reputation[0] = 0;
+    ASSERT_EQ(loadDataManagerIni(), 0);
+    EXPECT_EQ(d.reputation[0], 1.5e-07);
 }
 
 TEST_F(StateTest, AFailedSaveLeavesThePreviousFileWhole) {
