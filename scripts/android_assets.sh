@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lays out what the Android project packs into its APK (docs/ANDROID.md): sprites/, sounds/
 # and fonts/ as the game reads them, plus asset-index.txt, one packed file a line, because an
-# APK's assets cannot be listed from native code (platform/packed_assets.h copies them out).
+# APK's assets cannot be listed from native code (platform/sdl/packed_assets.h copies them out).
 # Usage: scripts/android_assets.sh DEST   (DEST is usually android-project/app/src/main/assets)
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 DEST" >&2; exit 2; }

@@ -1,4 +1,4 @@
-#include "platform/packed_assets.h"
+#include "platform/sdl/packed_assets.h"
 
 #include <SDL.h>
 
