@@ -191,9 +191,10 @@ TEST_F(ServingTest, AMatchingSkewerIsSoldToTheNewestOrder) {
     objInGameSkewer* skewer = ready({0, 1, 2, 3}, 2, 0);
     const int money = data->currency;
     const int sold = data->skewerSelled;
+    const platform::Handle<objInGameSkewer> held(skewer);
     drag(skewer, &packing());
     EXPECT_EQ(sounds(), Sounds{"sfxCashier"});
-    EXPECT_TRUE(skewer->destroyed());
+    EXPECT_FALSE(held.exists());
     EXPECT_FALSE(onGrill(0));
     EXPECT_EQ(list().cntList, 1);
     EXPECT_EQ(list().childList[0].get(), &older);
@@ -392,8 +393,9 @@ TEST_F(CounterTest, TheTrashCanTakesAnySkewerAndGivesNothingBack) {
     const int money = data->currency;
     for (objInGameSkewer* skewer : {raw, cooked}) {
         audio().clearHistory();
+        const platform::Handle<objInGameSkewer> held(skewer);
         drag(skewer, gui->childGUITrashCan.get());
-        EXPECT_TRUE(skewer->destroyed());
+        EXPECT_FALSE(held.exists());
         EXPECT_EQ(sounds(), Sounds{"sfxTrashCan"});
     }
     EXPECT_FALSE(onBoard());
