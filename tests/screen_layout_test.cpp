@@ -292,6 +292,18 @@ const std::vector<Screen>& screens() {
              game.run(60);
          },
          {}},
+        {"StoryLesson",
+         [](HeadlessGame& game, dataManager&) {
+             game.rt->startRoom("roomTutorialStory");
+             game.run(200);
+         },
+         {}},
+        {"MainLesson",
+         [](HeadlessGame& game, dataManager&) {
+             game.rt->startRoom("roomTutorialMain");
+             game.run(200);
+         },
+         {}},
         {"Banners",
          [](HeadlessGame& game, dataManager&) {
              startMain(game);
