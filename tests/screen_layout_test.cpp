@@ -118,10 +118,7 @@ const std::vector<Screen>& screens() {
              game.run(1);
              game.runUntilInputTaken();
          },
-         {},
-         // Not yet mended: where the view is too short for the strip and the keyboard both,
-         // the strip still reaches over the top of the title bar.
-         {"sprAdBannerEx"}},
+         {}},
         {"LoadCard",
          [](HeadlessGame& game, dataManager& data) {
              data.currency = kRichPlayer;
