@@ -20,7 +20,8 @@ class AutoplayTest : public CounterTest {
 TEST_F(AutoplayTest, ServesTheOrdersAndThrowsAWrongStickAway) {
     data->upgradeState[kUpgradeGrill] = 2;
     tapBoxes({3, 3, 3, 3});
-    const platform::Handle<objInGameSkewer> wrong = onBoard();
+    const platform::Handle<objInGameSkewer> wrong(onBoard());
+    ASSERT_TRUE(wrong.exists());
     addOrder({0, 1, 2, 0}, 1);
     addOrder({2, 2, 1, 0}, 3);
     const int money = data->currency;

@@ -122,7 +122,8 @@ TEST(TitleScreenTest, DeleteConfirmationRemovesTheSaveOnlyOnYes) {
         EXPECT_EQ(data.currency, 0);
         EXPECT_EQ(data.position, 0);
         EXPECT_EQ(data.dateGetRewards, -1);
-        EXPECT_EQ(data.volumeMusic, 2);
+        // The volume is a setting: deleting the progress keeps it.
+        EXPECT_EQ(data.volumeMusic, 5);
         EXPECT_EQ(data.language, 1);
         EXPECT_EQ(loadDataManagerIni(), 1) << "a later start finds no save";
         // The New game button is there at once.
@@ -409,6 +410,25 @@ TEST(TitleScreenTest, ASaveThatCannotBeDeletedStaysAndIsTold) {
     EXPECT_EQ(title.data().currency, 777);
     EXPECT_EQ(title.data().position, 4);
     EXPECT_TRUE(title.game.storage->exists(kSaveFileName));
+}
+
+}  // namespace
+
+namespace {
+
+// The back key sends the panel away; a release in that same frame is no longer the panel's.
+TEST(TitleScreenTest, AReleaseWithTheBackKeyThatClosesThePanelLoadsNothing) {
+    TitleScreen title(true);
+    title.openPanel();
+    const double x = title.load().centreX() + kLoadX, y = title.load().centreY() + kButtonY;
+    title.game.frame(HeadlessGame::press(x, y));
+    platform::FrameInput both = HeadlessGame::release(x, y);
+    both.keys.push_back(platform::Key::Back);
+    title.game.frame(both);
+    title.game.run(40);
+    ASSERT_EQ(title.game.rt->roomName(), "roomIntro");
+    EXPECT_EQ(title.load().newGameLoading, 0);
+    EXPECT_EQ(title.load().enabled, 0);
 }
 
 }  // namespace

@@ -273,6 +273,20 @@ TEST_P(MainLessonSave, TheSaveStepReallyWritesTheSave) {
 INSTANTIATE_TEST_SUITE_P(Disk, MainLessonSave, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Writable" : "Full"; });
 
+// A touch pressed while the truck drives and lifted once the lesson waits for Chillwood is not
+// the step's tap: only a touch pressed on the waiting step moves on.
+TEST_F(MainLesson, AStepActsOnlyOnATouchPressedWhileItWaits) {
+    playTo(kMainJourneyStep);
+    const platform::Rect r = findMainStep(kMainJourneyStep + 1)->area.in(geometry());
+    const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    run.game.frame(HeadlessGame::press(x, y));
+    ASSERT_TRUE(run.runUntil([&] { return lesson->tutorialStep == kMainJourneyStep + 1; }));
+    run.game.frame(HeadlessGame::release(x, y));
+    EXPECT_EQ(lesson->tutorialStep, kMainJourneyStep + 1);
+    run.game.tap(x, y);
+    EXPECT_EQ(lesson->tutorialStep, kMainJourneyStep + 2);
+}
+
 TEST_F(MainLesson, SkippingBeforeTheSaveStepStillWritesTheSave) {
     playTo(1);
     skip();
@@ -523,11 +537,11 @@ TEST_F(FirstDay, TheOpeningLessonServesItsGuestAndHandsHimToTheStreet) {
     EXPECT_EQ(scene.stats->successfulOrderCount, 1);
     EXPECT_EQ(scene.stats->dailyProfits, 40);
 
-    // The lesson is freed in the frame it ends; it is asked about only while it exists.
     ASSERT_GT(scene.runUntil([&] {
-        if (!game().rt->exists<tutorialInGameBegin>()) return true;
-        if (lesson.dialogueLock == 1) game().tap(120, 100);
-        return false;
+        // The lesson is gone (and freed) once it has removed itself.
+        if (game().rt->exists<tutorialInGameBegin>() && lesson.dialogueLock == 1)
+            game().tap(120, 100);
+        return !game().rt->exists<tutorialInGameBegin>();
     }),
               0);
     const auto people = game().rt->all<objInGamePerson>();
@@ -602,11 +616,11 @@ TEST_F(ClosingLesson, TheOfferLineWaitsForTheAcceptButtonAndTheDayEndsAfterIt) {
     EXPECT_EQ(lesson.dialogueNumber, kClosingAcceptLine + 1);
     EXPECT_EQ(scene.data->subQuestNumber[0], kClosingSubQuest);
     EXPECT_EQ(scene.phone->isFinished, 0);
-    // The lesson is freed in the frame it ends; it is asked about only while it exists.
     ASSERT_GT(scene.runUntil([&] {
-        if (!game().rt->exists<tutorialInGameEnd>()) return true;
-        if (lesson.dialogueLock == 1) game().tap(120, 100);
-        return false;
+        // The lesson is gone (and freed) once it has removed itself.
+        if (game().rt->exists<tutorialInGameEnd>() && lesson.dialogueLock == 1)
+            game().tap(120, 100);
+        return !game().rt->exists<tutorialInGameEnd>();
     }),
               0);
     EXPECT_EQ(scene.data->mainQuestCurrentValue, 1);

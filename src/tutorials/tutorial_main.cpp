@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
 #include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
@@ -242,14 +243,14 @@ void tutorialMain::actOn(const MainStep& s) {
                 data->cityEnabled[kMainLessonCity] = 1;
                 break;
             case MainEffect::BuyMushrooms:
-                data->foodSupply[kMainLessonCity] += resourceAmmount;
+                addSaturating(data->foodSupply[kMainLessonCity], resourceAmmount, kMaxFoodStock);
                 payFromLesson(*data, getPriceFood(kMainLessonCity) * resourceAmmount);
                 break;
             case MainEffect::MainQuestOne:
                 data->mainQuestNumber = 1;
                 break;
             case MainEffect::PayReward:
-                data->currency += getRewardCurrency();
+                addCurrency(data->currency, getRewardCurrency());
                 break;
             case MainEffect::None:
                 break;
@@ -259,6 +260,11 @@ void tutorialMain::actOn(const MainStep& s) {
     // The store's and the quest panel's lines are done with; the next line types afresh.
     if (s.step == kMainBuyStep || s.step == kMainQuestPanelStep) resetTypewriter();
     if (s.conversation) startConversation();
+}
+
+void tutorialMain::forgetPress() {
+    btnState = 0;
+    resourceTimer = 0;
 }
 
 void tutorialMain::skipLesson() {
@@ -272,7 +278,7 @@ void tutorialMain::skipLesson() {
         if (tutorialStep <= 17) payFromLesson(*data, getUnlockCost());
         if (tutorialStep <= kMainBuyStep)
             payFromLesson(*data, getPriceFood(kMainLessonCity) * kMainMushroomTarget);
-        if (tutorialStep <= kMainQuestPanelStep) data->currency += getRewardCurrency();
+        if (tutorialStep <= kMainQuestPanelStep) addCurrency(data->currency, getRewardCurrency());
         data->upgradeState[kUpgradeGrill] = 1;
         data->position = kMainLessonCity;
         data->foodSupply[kMainLessonCity] = kMainMushroomTarget;
