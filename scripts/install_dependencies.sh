@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config clang-format
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libsimpleini-dev fonts-nanum libgtest-dev libbenchmark-dev xvfb xdotool x11-utils python3)
+          libsimpleini-dev fonts-nanum libgtest-dev libbenchmark-dev xvfb xdotool x11-utils python3
+          emscripten chromium nodejs librsvg2-bin imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

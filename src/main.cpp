@@ -35,6 +35,12 @@ int main(int argc, char** argv) {
     platform::HostConfig config;
     config.assetFolder = platform::defaultAssetFolder();
     config.languageCode = cl.systemLanguage;
+    if (cl.androidPlatform) config.platform = platform::PlatformType::Android;
+    if (cl.displayWidth > 0) {
+        config.displayWidth = cl.displayWidth;
+        config.displayHeight = cl.displayHeight;
+    }
+    config.density = cl.density;
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {
         std::fprintf(stderr, "skewer-road: cannot start: %s\n", host->error().c_str());
