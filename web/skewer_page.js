@@ -368,6 +368,7 @@ var SkewerPage = (function () {
 
   function start(m, options) {
     module = m;
+    window.skewerStarted = true;
     turbo = options.turbo || 1;
     guardHistory();
     var clock = 0;
@@ -377,7 +378,8 @@ var SkewerPage = (function () {
       var began = performance.now();
       // A test may run the game faster than real time: several frames per animation frame.
       clock = turbo > 1 ? clock + turbo * 1000 / 60 : now;
-      var more = module._skw_frame(clock);
+      // Four frames of catch-up at most after a stall; a test's run may ask for more.
+      var more = module._skw_frame(clock, Math.max(4, turbo));
       frameTimes.push(performance.now() - began);
       if (frameTimes.length > 20000) frameTimes.shift();
       if (!window.skewerFirstFrameMs) window.skewerFirstFrameMs = performance.now();

@@ -3,7 +3,7 @@
 //   node tests/web/web_test.mjs --site build-web/site --native build/skewer-road [--out DIR]
 //   (add --figures to measure instead: first frame, frame times, memory)
 // Prints "N passed, N failed" and exits non-zero on any failure.
-import { spawnSync, execFileSync } from 'node:child_process';
+import { spawnSync, execFile } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -92,7 +92,7 @@ const waitFinished = (page, timeout = 180000) =>
 const stateNow = (page) => page.evaluate(() => Module.UTF8ToString(Module._skw_state()));
 const roomOf = (state) => (/^room = (\S+)$/m.exec(state) || [])[1];
 async function waitRoom(page, room, framesAfter = 0) {
-  await page.waitForFunction((r) => window.Module && Module._skw_state &&
+  await page.waitForFunction((r) => window.skewerStarted &&
     /^room = (\S+)$/m.exec(Module.UTF8ToString(Module._skw_state()))?.[1] === r,
     room, { timeout: 120000 });
   if (framesAfter) {
@@ -102,15 +102,20 @@ async function waitRoom(page, room, framesAfter = 0) {
   }
 }
 
+// The native headless build's state after a run; it runs while the browser does its part.
 function runNative(args, name) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'skewer-native-'));
   const dump = path.join(dir, 'dump.txt');
-  execFileSync(opts.native, ['--headless', '--data-dir', path.join(dir, 'data'),
-                             '--dump-state', dump, ...args], { stdio: 'ignore' });
-  const text = fs.readFileSync(dump, 'utf8');
-  fs.writeFileSync(path.join(opts.out, `${name}-native.txt`), text);
-  fs.rmSync(dir, { recursive: true, force: true });
-  return text;
+  return new Promise((resolve, reject) => {
+    execFile(opts.native, ['--headless', '--data-dir', path.join(dir, 'data'),
+                           '--dump-state', dump, ...args], (err) => {
+      if (err) { reject(new Error(`native run failed: ${err.message}`)); return; }
+      const text = fs.readFileSync(dump, 'utf8');
+      fs.writeFileSync(path.join(opts.out, `${name}-native.txt`), text);
+      fs.rmSync(dir, { recursive: true, force: true });
+      resolve(text);
+    });
+  });
 }
 
 const results = [];
@@ -159,17 +164,20 @@ const REPLAYS = [
 async function replays() {
   for (const r of REPLAYS) {
     await test(`state after "${r.name}" equals the native build's`, async () => {
-      const phone = PHONES[0];
-      let query = `seed=${r.seed}&frames=${r.frames}&turbo=4`;
+      // The 360 x 640 phone at one pixel a point: the same layout as at two, and a quarter of
+      // the pixels for the native build to draw in software.
+      const phone = { width: 360, height: 640, dpr: 1 };
+      let query = `seed=${r.seed}&frames=${r.frames}&turbo=12`;
       const args = ['--platform', 'android',
                     '--display', `${phone.width * phone.dpr}x${phone.height * phone.dpr}@${phone.dpr}`,
                     '--seed', String(r.seed), '--frames', String(r.frames)];
       if (r.input) { query += `&input=/test-data/${r.input}`; args.push('--input', path.join(dataDir, r.input)); }
       if (r.room) { query += `&room=${r.room}`; args.push('--room', r.room); }
       if (r.autoplay) { query += '&autoplay'; args.push('--autoplay'); }
-      const native = runNative(args, r.name);
+      const nativeRun = runNative(args, r.name);
       const { context, page, errors } = await openPage(phone, query);
       const web = await waitFinished(page);
+      const native = await nativeRun;
       fs.writeFileSync(path.join(opts.out, `${r.name}-browser.txt`), web);
       await context.close();
       assert(errors.length === 0, `page errors: ${errors.join('; ')}`);
@@ -191,7 +199,7 @@ async function screenshots() {
   for (const phone of PHONES) {
     for (const s of SCREENS) {
       await test(`${s.name} is drawn at ${phone.name}`, async () => {
-        const { context, page, errors } = await openPage(phone, `${s.query}&turbo=4`);
+        const { context, page, errors } = await openPage(phone, `${s.query}&turbo=12`);
         await waitRoom(page, s.room, s.after);
         const shot = path.join(opts.out, `${s.name}-${phone.name}.png`);
         await page.screenshot({ path: shot });
@@ -227,7 +235,7 @@ async function saveSurvivesReload() {
     const weather = (t) => t.split('\n').filter((l) => l.startsWith('weather[')).join('\n');
     assert(weather(saved).length > 0, 'the saved file has no forecast');
     assert(weather(state) === weather(saved), 'the reloaded game does not hold the saved forecast');
-    const fresh = runNative(['--seed', '12', '--room', 'roomMain', '--frames', '5'], 'fresh-seed-12');
+    const fresh = await runNative(['--seed', '12', '--room', 'roomMain', '--frames', '5'], 'fresh-seed-12');
     assert(weather(fresh) !== weather(saved), 'seed 12 alone gives the saved forecast: no proof');
   });
 }
