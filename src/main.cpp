@@ -11,6 +11,7 @@
 #include "platform/input_script.h"
 #include "platform/quit_signals.h"
 #include "platform/runtime.h"
+#include "platform/sound_cache.h"
 #include "state/data_manager.h"
 #include "state_dump.h"
 
@@ -32,7 +33,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    const std::string dataFolder =
+        cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir;
     platform::HostConfig config;
+    config.dataFolder = dataFolder;
     config.assetFolder = platform::defaultAssetFolder();
     config.languageCode = cl.systemLanguage;
     if (cl.androidPlatform) config.platform = platform::PlatformType::Android;
@@ -41,13 +45,14 @@ int main(int argc, char** argv) {
         config.displayHeight = cl.displayHeight;
     }
     config.density = cl.density;
+    config.soundCacheFolder = platform::SoundCache::defaultFolder();
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {
         std::fprintf(stderr, "skewer-road: cannot start: %s\n", host->error().c_str());
         return 1;
     }
     const std::uint64_t seed = cl.seed ? *cl.seed : std::random_device{}();
-    platform::Storage storage(cl.dataDir.empty() ? platform::Storage::defaultFolder() : cl.dataDir);
+    platform::Storage storage(dataFolder);
     platform::Runtime rt(host->graphics(), host->audio(), host->device(), storage, seed);
     registerGameRooms(rt);
     setAutoplayRequested(cl.autoplay);

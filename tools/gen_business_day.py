@@ -325,8 +325,9 @@ FOOD_DEEP = ["#5e2f1b", RED_DARK, "#8f4a3c", CREAM_DARK, "#5e2f70", "#a8773a", S
 class Paint:
     """Colour source: the real colours, or plain white for a tint mask."""
 
-    def __init__(self, mask=False):
+    def __init__(self, mask=False, shine=True):
         self.mask = mask
+        self.shine = shine
 
     def __call__(self, colour):
         return WHITE if self.mask else colour
@@ -395,8 +396,11 @@ def shine(kind):
                    transform="rotate(%d %s %s)" % (a, f(cx), f(cy)))
 
 
-def food_face(kind, p):
-    """Front face of a food piece, centred on (0, 0), about 12 x 9 units."""
+def food_face(kind, p, with_shine=True):
+    """Front face of a food piece, centred on (0, 0), about 12 x 9 units. A tiny decal leaves the
+    shine out (with_shine=False): at that size it would be finer than half a unit."""
+    if not with_shine:
+        p = Paint(p.mask, shine=False)
     k = INK if not p.mask else WHITE
     sw = SW
     if kind == 0:  # Meat: brown cube with a fat stripe
@@ -405,14 +409,14 @@ def food_face(kind, p):
             p.detail(rect(-5, -3.5, 10, 2, "#b0643a", rx=0.8)),
             p.detail(path("M-5 0.6 C-2 -0.4 1 1.6 5 0.4 L5 1.9 C1 3 -2 1.2 -5 2.1 Z", PAPER)),
             p.detail(path("M-2.5 -0.8 C-1.5 -1.3 -0.5 -0.9 0 -1.4", None, "#f2c9a0", 0.5)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 1:  # Paprika: red bell slice with a green stem
         return "".join([
             path(PAPRIKA_BODY, p(GRILL_RED), k, sw),
             p.detail(path("M-3.6 -1.8 C-4 0 -3.8 1.8 -3 3", None, "#ff8a6a", 0.9)),
             p.detail(path("M1.5 -1.5 C2.4 0 2.3 1.6 1.6 3", None, RED_DARK, 0.6)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
             path(PAPRIKA_STEM, None, p(LEAF_DARK), STEM_WIDTH),
             path(PAPRIKA_STEM, None, p(LEAF), 0.9),
         ])
@@ -421,7 +425,7 @@ def food_face(kind, p):
             rect(*SAUSAGE_BODY[:4], p("#c0705e"), k, sw, rx=SAUSAGE_BODY[4]),
             p.detail(ellipse(-4.2, 0.2, 1.2, 2.6, "#e39a86")),
             p.detail(path("M-1 2.2 H2.5", None, "#8f4a3c", 0.6)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 3:  # Mushroom: cream cap, pale stem
         return "".join([
@@ -429,7 +433,7 @@ def food_face(kind, p):
             path(MUSHROOM_CAP, p(CREAM), k, sw),
             p.detail(path("M-5.2 0.5 C-2.5 1.2 2.5 1.2 5.2 0.5", None, CREAM_DARK, 0.7)),
             p.detail(path("M-1.2 2 V3.8", None, CREAM, 0.5)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 4:  # Onion: purple-white ring
         return "".join([
@@ -438,7 +442,7 @@ def food_face(kind, p):
             p.detail(ellipse(0, 0, 2.7, 1.8, None, "#e8d2f0", 0.8)),
             p.detail(ellipse(0, 0, 1.1, 0.7, PAPER)),
             p.detail(path("M-4.8 -1.9 C-4 -3 -2.6 -3.6 -1.2 -3.8", None, "#c79ad8", 0.7)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 5:  # Potato: tan, two eyes
         return "".join([
@@ -448,7 +452,7 @@ def food_face(kind, p):
             p.detail(circle(2.4, -0.6, 0.7, "#7a5228")),
             p.detail(circle(0.8, 2.4, 0.35, "#b3803f")),
             p.detail(circle(-3.4, 2.4, 0.3, "#b3803f")),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 6:  # Cheese: yellow wedge with holes
         return "".join([
@@ -458,7 +462,7 @@ def food_face(kind, p):
             p.detail(ellipse(1.2, 0.2, 1.0, 0.9, SUN_DARK)),
             p.detail(ellipse(3.8, 2.4, 0.8, 0.7, SUN_DARK)),
             p.detail(ellipse(0.2, 2.9, 0.5, 0.45, SUN_DARK)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 7:  # Salmon: orange with white stripes
         return "".join([
@@ -467,7 +471,7 @@ def food_face(kind, p):
             p.detail(path("M-1.4 -3.7 C-2.4 -1 -1.4 1.6 0.2 3.9", None, PAPER, 0.9)),
             p.detail(path("M1.8 -3.7 C0.8 -1 1.8 1.6 3.4 3.9", None, PAPER, 0.9)),
             p.detail(path("M4.4 -3.2 C3.8 -1 4.4 1 5.4 2.6", None, "#ffc09a", 0.6)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 8:  # Shrimp: coral curl with a tail
         return "".join([
@@ -476,7 +480,7 @@ def food_face(kind, p):
             p.detail(path("M2.2 -3.9 L1.6 -2.2 M4.4 -2.4 L3.1 -1.2 M5.4 0.6 L3.4 0.4 M4.4 3.2 L2.6 1.9",
                           None, "#c9554a", 0.6)),
             p.detail(path("M-4.6 -4.2 L-2 -3.4", None, "#ffb07a", 0.5)),
-            p.detail(shine(kind)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     # 9: locked (a padlock)
     return "".join([
@@ -1122,7 +1126,7 @@ def draw_packing(svg, i, x0):
                        kraft, INK, SW_BIG),
                   line(x0 + 2.6, 8.2, x0 + 15.4, 8.2, kraft_light, 0.7),
                   rect(x0 + 5.5, 10.5, 7, 5, PAPER, INK, 0.5, rx=1),
-                  group([food_face(0, Paint())], transform=tr(x0 + 7.6, 13, 0.3)),
+                  group([food_face(0, Paint(), with_shine=False)], transform=tr(x0 + 7.6, 13, 0.3)),
                   line(x0 + 9.6, 11.6, x0 + 9.6, 14.6, WOOD, 0.5),
                   circle(x0 + 11, 12.4, 0.6, GRILL_RED)]
     else:  # lid: the same box closed, flaps folded down with a sticker
@@ -1136,7 +1140,7 @@ def draw_packing(svg, i, x0):
                        % (f(x0 + 9), f(x0 + 7.6), f(x0 + 8.4), f(x0 + 9), f(x0 + 9.6), f(x0 + 10.4), f(x0 + 9)),
                        PAPER),
                   rect(x0 + 5.5, 10.5, 7, 5, PAPER, INK, 0.5, rx=1),
-                  group([food_face(0, Paint())], transform=tr(x0 + 7.6, 13, 0.3)),
+                  group([food_face(0, Paint(), with_shine=False)], transform=tr(x0 + 7.6, 13, 0.3)),
                   line(x0 + 9.6, 11.6, x0 + 9.6, 14.6, WOOD, 0.5),
                   circle(x0 + 11, 12.4, 0.6, GRILL_RED)]
     svg.add(group(items))

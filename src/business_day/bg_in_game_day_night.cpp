@@ -45,24 +45,20 @@ bgInGameDayNight::bgInGameDayNight() {
     sprite = gfx().sprite("sprInGameBackgroundLighting");
 }
 
-bgInGameDayNight::~bgInGameDayNight() {
-    if (surfaceDay != platform::kNoSurface && gfx().surfaceExists(surfaceDay))
-        gfx().freeSurface(surfaceDay);
-}
-
 void bgInGameDayNight::draw() {
     const sysInGame* controller = parentsSystem ? parentsSystem.get() : runtime().find<sysInGame>();
     if (!controller) return;
     const double alpha = getAlphaByTimer(controller->hour * 60 + controller->minute);
     if (alpha <= 0) return;  // daytime: nothing to lay over the street
-    auto& g = gfx();
-    const double w = runtime().roomWidth(), h = runtime().roomHeight();
-    if (surfaceDay == platform::kNoSurface || !g.surfaceExists(surfaceDay))
-        surfaceDay = g.createSurface(w, h);
-    g.setTarget(surfaceDay);
-    g.clearTarget(kNightBlue, 1);
     const dataManager* data = findDataManager();
-    g.drawSprite(sprite, data ? data->position : 0, w / 2, h - kLightingAboveBottom);
-    g.setTarget(platform::kNoSurface);
-    g.drawSurface(surfaceDay, 0, 0, alpha);
+    const int city = data ? data->position : 0;
+    // The layer's content depends on the city alone; the clock changes only its opacity.
+    surfaceDay.draw(gfx(), static_cast<std::uint64_t>(city), alpha,
+                    [&](platform::Graphics& g) { paintNightLayer(g, sprite, city); });
+}
+
+void paintNightLayer(platform::Graphics& g, platform::SpriteId lighting, int city) {
+    const double w = g.viewWidth(), h = g.viewHeight();
+    g.clearTarget(kNightBlue, 1);
+    g.drawSprite(lighting, city, w / 2, h - kLightingAboveBottom);
 }

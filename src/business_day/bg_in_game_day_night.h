@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cached_layer.h"
 #include "platform/graphics.h"
 #include "platform/instance.h"
 
@@ -9,10 +10,10 @@ class sysInGame;
 class bgInGameDayNight : public platform::Instance {
   public:
     bgInGameDayNight();
-    ~bgInGameDayNight() override;
     void draw() override;
 
-    platform::SurfaceId surfaceDay = platform::kNoSurface;
+    // Painted once per city and size; the clock only changes the opacity it is laid with.
+    platform::CachedLayer surfaceDay;
     platform::Handle<sysInGame> parentsSystem;
 };
 
@@ -20,3 +21,6 @@ class bgInGameDayNight : public platform::Instance {
 // 18:00, then darkening by a sixth an hour (half at 21:00, two thirds at 22:00), full night
 // from midnight to 02:00 and lifting again towards 08:00.
 double getAlphaByTimer(int minuteOfDay);
+
+// The night's content onto the current target: dark blue with the city's lantern light.
+void paintNightLayer(platform::Graphics& g, platform::SpriteId lighting, int city);

@@ -22,7 +22,7 @@ constexpr double kOpenLift = 20;
 constexpr int kRefusedFadeFrames = 10;
 }  // namespace
 
-guiInGamePacking::guiInGamePacking() : refused_(gfx().sprite("sprInGameGUIPackingRefused")) {
+guiInGamePacking::guiInGamePacking() {
     depth = depth::kCounter;
     sprite = gfx().sprite("sprInGameGUIPacking");
 }
@@ -75,9 +75,7 @@ void guiInGamePacking::draw() {
             break;
     }
     // Over the box's resting place, whatever the box is doing.
-    if (refusedCount > 0)
-        g.drawSprite(refused_, 0, x, y,
-                     {.alpha = std::min(1.0, refusedCount / double(kRefusedFadeFrames))});
+    drawPackingRefusal(x, y, refusedCount);
 }
 
 void guiInGamePacking::onTouchHeld(double tx, double ty) {
@@ -87,6 +85,13 @@ void guiInGamePacking::onTouchHeld(double tx, double ty) {
 
 void guiInGamePacking::onTouchReleased(double, double) {
     isOpened = 0;
+}
+
+void drawPackingRefusal(double x, double y, int framesLeft) {
+    if (framesLeft <= 0) return;
+    platform::Graphics& g = platform::Runtime::current().gfx();
+    g.drawSprite(g.sprite("sprInGameGUIPackingRefused"), 0, x, y,
+                 {.alpha = std::min(1.0, framesLeft / double(kRefusedFadeFrames))});
 }
 
 void drawSkewerPacking(const guiInGamePacking& box, double x, double y, int sauce) {

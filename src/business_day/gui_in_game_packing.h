@@ -35,10 +35,11 @@ class guiInGamePacking : public platform::Instance {
     platform::Handle<sysInGamePhoneManager> phoneManager;
     platform::Handle<guiInGamePopUpQuest> popUpQuest;
     platform::Handle<guiInGameManager> parentsManager;
-
-  private:
-    platform::SpriteId refused_;
 };
+
+// The red cross over a packing box at (x, y), with `framesLeft` of its showing still to go; the
+// lessons' imitation of the counter shows it too.
+void drawPackingRefusal(double x, double y, int framesLeft);
 
 // The packed skewer: the box's four foods closer together (4 units apart), without cooking
 // tint, always with the given sauce.

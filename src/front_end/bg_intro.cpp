@@ -15,11 +15,13 @@ bgIntro::bgIntro() {
 }
 
 void bgIntro::draw() {
-    const double c = introCentreX(), h = runtime().roomHeight();
     const int city = introCity();
-    auto& g = gfx();
-    g.drawSprite(sky_, 0, c, 0);
-    g.drawSprite(ground_, city, c, h);
-    g.drawSprite(building_, city, c, h - 52);
-    g.drawSprite(vehicle_, 0, c, h - 52);
+    // The street stands still; only the city (a development key) changes it.
+    layer_.draw(gfx(), static_cast<std::uint64_t>(city), 1, [&](platform::Graphics& g) {
+        const double c = introCentreX(), h = g.viewHeight();
+        g.drawSprite(sky_, 0, c, 0);
+        g.drawSprite(ground_, city, c, h);
+        g.drawSprite(building_, city, c, h - 52);
+        g.drawSprite(vehicle_, 0, c, h - 52);
+    });
 }

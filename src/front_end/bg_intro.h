@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cached_layer.h"
 #include "platform/instance.h"
 
 class sysIntro;
@@ -14,4 +15,5 @@ class bgIntro : public platform::Instance {
 
   private:
     platform::SpriteId sky_, ground_, building_, vehicle_;
+    platform::CachedLayer layer_;
 };

@@ -55,6 +55,18 @@ void applyScreenPreset(const ScreenPreset& preset) {
     rt.device().setWindowSize(preset.windowWidth, preset.windowHeight);
 }
 
+namespace {
+
+// Entering a room sets its view; the window keeps whatever size the player gave it, and the view
+// is letterboxed into it.
+void applyRoomPreset(const ScreenPreset& preset) {
+    auto& rt = platform::Runtime::current();
+    rt.gfx().setView(preset.viewWidth, preset.viewHeight);
+    rt.device().setRoomWindowSize(preset.windowWidth, preset.windowHeight);
+}
+
+}  // namespace
+
 void setScreenResolution() {
     auto& rt = platform::Runtime::current();
     if (rt.device().platform() == platform::PlatformType::Android) {
@@ -64,7 +76,7 @@ void setScreenResolution() {
     const dataManager* data = findDataManager();
     const int mode = data ? data->windowStatus : kDefaultMode;
     if (mode < 0 || mode > 3) return;  // an unknown mode changes nothing
-    applyScreenPreset(kRoomPresets[mode]);
+    applyRoomPreset(kRoomPresets[mode]);
 }
 
 void setScreenResolutionSplash() {
@@ -73,7 +85,7 @@ void setScreenResolutionSplash() {
         applyPhoneScreen(rt);
         return;
     }
-    applyScreenPreset(kRoomPresets[kDefaultMode]);
+    applyRoomPreset(kRoomPresets[kDefaultMode]);
 }
 
 int languageForSystemCode(const std::string& code) {

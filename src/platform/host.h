@@ -13,7 +13,11 @@ namespace platform {
 
 struct HostConfig {
     std::string assetFolder;  // holds sprites/ and sounds/
+    // Where rendered sounds are kept between runs; empty renders them at every start.
+    std::string soundCacheFolder;
     std::string title = "Skewer Road";
+    // The window only: where it remembers its size and position between runs (empty: nowhere).
+    std::string dataFolder;
     int windowWidth = 320, windowHeight = 480;
     // Headless only: what the simulated device reports.
     std::string languageCode = "en";

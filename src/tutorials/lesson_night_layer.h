@@ -1,20 +1,14 @@
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/cached_layer.h"
 
 // The evening over a lesson's street, as the business day lays it: dark blue with the city's
-// lantern light, at an opacity of the clock. The off-screen picture is kept between frames and
-// made again when the system has discarded it.
+// lantern light, at an opacity of the clock; painted once per city, laid with the clock's opacity.
 class LessonNightLayer {
   public:
-    LessonNightLayer() = default;
-    ~LessonNightLayer();
-    LessonNightLayer(const LessonNightLayer&) = delete;
-    LessonNightLayer& operator=(const LessonNightLayer&) = delete;
-
     // Lays the night over the room at the given clock (hour * 60 + minute), lit for the city.
     void draw(int minuteOfDay, int city);
 
   private:
-    platform::SurfaceId surface_ = platform::kNoSurface;
+    platform::CachedLayer layer_;
 };

@@ -3,46 +3,117 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "platform/sdl/quiet_alsa.h"
 #include "platform/synth/synth.h"
 
 namespace platform {
 
-SdlAudio::SdlAudio(const std::string& soundFolder) {
+namespace {
+
+std::string readWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio(const std::string& soundFolder, const std::string& cacheFolder)
+    : cache_(cacheFolder) {
+    // A machine without sound is told once, in one line, not in a screen of library errors.
+    quietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
         open_ = true;
         Mix_AllocateChannels(16);
+    } else {
+        std::fputs("Skewer Road: no sound device found; running silent.\n", stderr);
     }
-    const Uint64 start = SDL_GetPerformanceCounter();
     for (auto& entry : readSoundManifest(soundFolder)) {
         Sound s;
         s.entry = entry;
-        std::ifstream in(entry.file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (auto pcm = synth::renderScore(text.str())) s.pcm = std::move(pcm->samples);
-        if (open_ && !s.pcm.empty()) {
-            s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.pcm.data()),
-                                        static_cast<Uint32>(s.pcm.size() * sizeof(std::int16_t)));
-        }
-        const std::string name = entry.name;
-        auto& stored = sounds_[name] = std::move(s);
-        // The chunk points into the vector's buffer, which the move kept in place.
-        applyVolume(stored);
+        if (open_) s.scoreText = readWhole(entry.file);
+        sounds_.emplace(entry.name, std::move(s));
     }
-    renderMs_ = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
-                static_cast<double>(SDL_GetPerformanceFrequency());
+    if (open_) {
+        worker_ = std::thread([this] { render(); });
+    } else {
+        done_ = true;
+    }
 }
 
 SdlAudio::~SdlAudio() {
+    stopping_ = true;
+    if (worker_.joinable()) worker_.join();
     if (!open_) return;
     Mix_HaltChannel(-1);
+    stopMusic();
     for (auto& [name, s] : sounds_)
         if (s.chunk) Mix_FreeChunk(s.chunk);
     Mix_CloseAudio();
+}
+
+void SdlAudio::render() {
+    // Short effects first: the title's taps want them before the long music is done.
+    std::vector<Sound*> order;
+    for (auto& [name, s] : sounds_) order.push_back(&s);
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Sound* s) { return s->entry.group == SoundGroup::Effect; });
+    for (Sound* s : order) {
+        if (stopping_) break;
+        const std::string path =
+            cache_.folder().empty() ? "" : cache_.pathFor(s->entry.name, s->scoreText);
+        std::string file;
+        std::vector<std::uint8_t> memory;
+        if (!path.empty() && SoundCache::holdsWav(path)) {
+            file = path;
+        } else if (auto pcm = synth::renderScore(s->scoreText)) {
+            std::vector<std::uint8_t> wav = wavBytes(pcm->samples, pcm->sampleRate);
+            pcm.reset();
+            if (!path.empty() && cache_.store(path, wav))
+                file = path;
+            else
+                memory = std::move(wav);
+        }
+        std::lock_guard lock(mutex_);
+        s->wavPath = std::move(file);
+        s->wavMemory = std::move(memory);
+        s->scoreText.clear();
+        s->scoreText.shrink_to_fit();
+        s->rendered = true;
+    }
+    done_ = true;
+}
+
+void SdlAudio::take(Sound& s) {
+    if (s.taken) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (!s.rendered) return;
+    }
+    s.taken = true;
+    if (s.entry.group == SoundGroup::Music) return;  // streamed when it plays
+    SDL_RWops* rw =
+        !s.wavPath.empty() ? SDL_RWFromFile(s.wavPath.c_str(), "rb")
+        : !s.wavMemory.empty()
+            ? SDL_RWFromConstMem(s.wavMemory.data(), static_cast<int>(s.wavMemory.size()))
+            : nullptr;
+    if (rw) s.chunk = Mix_LoadWAV_RW(rw, 1);
+    s.wavMemory.clear();
+    s.wavMemory.shrink_to_fit();
+    applyVolume(s);
+}
+
+void SdlAudio::update() {
+    if (!open_) return;
+    for (auto& [name, s] : sounds_) take(s);
+    if (!wantedMusic_.empty() && !playingMusic_)
+        if (Sound* s = findSound(wantedMusic_); s && s->taken) startMusic(*s);
 }
 
 SdlAudio::Sound* SdlAudio::findSound(std::string_view name) {
@@ -61,16 +132,59 @@ void SdlAudio::applyVolume(Sound& s) {
     Mix_VolumeChunk(s.chunk, static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
 }
 
+void SdlAudio::applyMusicVolume() {
+    if (!open_ || !playingMusic_) return;
+    const double v = playingMusic_->entry.gain * volumes_[static_cast<int>(SoundGroup::Music)];
+    Mix_VolumeMusic(static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+}
+
+void SdlAudio::startMusic(Sound& s) {
+    stopMusic();
+    if (!s.wavPath.empty()) {
+        music_ = Mix_LoadMUS(s.wavPath.c_str());
+    } else if (!s.wavMemory.empty()) {
+        musicMemory_ = SDL_RWFromConstMem(s.wavMemory.data(), static_cast<int>(s.wavMemory.size()));
+        music_ = musicMemory_ ? Mix_LoadMUS_RW(musicMemory_, 0) : nullptr;
+    }
+    if (!music_) return;
+    playingMusic_ = &s;
+    applyMusicVolume();
+    Mix_PlayMusic(music_, s.entry.loop ? -1 : 1);
+}
+
+void SdlAudio::stopMusic() {
+    if (music_) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(music_);
+    }
+    if (musicMemory_) SDL_RWclose(musicMemory_);
+    music_ = nullptr;
+    musicMemory_ = nullptr;
+    playingMusic_ = nullptr;
+}
+
 void SdlAudio::play(std::string_view name) {
     history_.emplace_back(name);
     Sound* s = findSound(name);
-    if (s && s->chunk) Mix_PlayChannel(-1, s->chunk, 0);
+    if (!s || !open_) return;
+    take(*s);
+    if (s->chunk) Mix_PlayChannel(-1, s->chunk, 0);
 }
 
 void SdlAudio::loop(std::string_view name) {
     history_.emplace_back(name);
     Sound* s = findSound(name);
-    if (!s || !s->chunk) return;
+    if (!s) return;
+    if (s->entry.group == SoundGroup::Music) {
+        if (wantedMusic_ == name && (playingMusic_ == s || !open_)) return;
+        wantedMusic_ = std::string(name);
+        if (playingMusic_ && playingMusic_ != s) stopMusic();
+        update();
+        return;
+    }
+    if (!open_) return;
+    take(*s);
+    if (!s->chunk) return;
     if (s->loopChannel >= 0 && Mix_Playing(s->loopChannel) &&
         Mix_GetChunk(s->loopChannel) == s->chunk)
         return;
@@ -79,20 +193,31 @@ void SdlAudio::loop(std::string_view name) {
 
 void SdlAudio::stop(std::string_view name) {
     Sound* s = findSound(name);
-    if (!s || s->loopChannel < 0) return;
-    if (Mix_GetChunk(s->loopChannel) == s->chunk) Mix_HaltChannel(s->loopChannel);
+    if (!s) return;
+    if (s->entry.group == SoundGroup::Music) {
+        if (wantedMusic_ != name) return;
+        wantedMusic_.clear();
+        if (playingMusic_ == s) stopMusic();
+        return;
+    }
+    if (s->loopChannel < 0) return;
+    if (open_ && Mix_GetChunk(s->loopChannel) == s->chunk) Mix_HaltChannel(s->loopChannel);
     s->loopChannel = -1;
 }
 
 bool SdlAudio::isPlaying(std::string_view name) const {
     const Sound* s = findSound(name);
-    return s && s->loopChannel >= 0 && (!open_ || Mix_Playing(s->loopChannel));
+    if (!s) return false;
+    // Music asked for counts as playing while it is still being rendered, or when silent.
+    if (s->entry.group == SoundGroup::Music) return wantedMusic_ == name;
+    return s->loopChannel >= 0 && (!open_ || Mix_Playing(s->loopChannel));
 }
 
 void SdlAudio::setGroupVolume(SoundGroup group, double volume) {
     volumes_[static_cast<int>(group)] = volume;
     for (auto& [name, s] : sounds_)
         if (s.entry.group == group) applyVolume(s);
+    if (group == SoundGroup::Music) applyMusicVolume();
 }
 
 double SdlAudio::groupVolume(SoundGroup group) const {

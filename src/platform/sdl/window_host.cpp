@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "platform/host.h"
@@ -9,36 +10,48 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/storage.h"
+#include "platform/window_placement.h"
 
 namespace platform {
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr std::int64_t kFramesPerSecond = 60;
+
+using Clock = std::chrono::steady_clock;
 
 // A real window: the view is fitted into it with its aspect kept, the mouse acts as the touch,
 // and frames are paced at 60 per second whatever the display's refresh.
 class WindowHost : public Host {
   public:
-    explicit WindowHost(const HostConfig& config) : start_(SDL_GetPerformanceCounter()) {
+    explicit WindowHost(const HostConfig& config) : start_(Clock::now()) {
+        if (!config.dataFolder.empty()) storage_ = std::make_unique<Storage>(config.dataFolder);
         // One pointer stream: touches are not echoed as mouse events, nor the mouse as touches.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        leaveQuitSignalsToUs();
+        // SDL would turn SIGTERM and SIGINT into a quit event of its own (and the headless
+        // build would never read it); the game notes them itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error_ = std::string("video: ") + SDL_GetError();
             return;
         }
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, config.windowWidth, config.windowHeight,
-                                   SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+        windowed_ = openingPlacement();
+        window_ =
+            SDL_CreateWindow(config.title.c_str(), windowed_.x, windowed_.y, windowed_.width,
+                             windowed_.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
         if (!window_) {
             error_ = std::string("window: ") + SDL_GetError();
             return;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        // Vsync where the driver offers it keeps presenting from tearing; the pace below still
+        // sets the 60 updates a second, so a faster display does not speed the game up.
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
             error_ = std::string("renderer: ") + SDL_GetError();
@@ -50,12 +63,15 @@ class WindowHost : public Host {
         graphics_->setRenderer(renderer_);
         graphics_->loadInBackground(
             static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-        audio_ = std::make_unique<SdlAudio>(config.assetFolder + "/sounds");
+        audio_ =
+            std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder);
         SDL_StartTextInput();
-        deadline_ = nowMs();
+        base_ = Clock::now();
     }
 
     ~WindowHost() override {
+        if (storage_ && window_)
+            storage_->writeAtomic(kWindowPlacementFile, windowPlacementText(windowed_));
         audio_.reset();
         if (graphics_) graphics_->setRenderer(nullptr);
         graphics_.reset();
@@ -70,6 +86,8 @@ class WindowHost : public Host {
     Device& device() override { return *device_; }
 
     FrameInput collectInput() override {
+        audio_->update();
+        if (settleFrames_ > 0) --settleFrames_;
         FrameInput in;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e, in);
@@ -81,23 +99,76 @@ class WindowHost : public Host {
     void captureNextFrame() override { graphics_->captureNextFrame(); }
 
     void pace() override {
-        // Deadlines step from a base so they never drift; a late frame moves the base instead
-        // of piling up catch-up work, so the game slows rather than spirals.
-        deadline_ += kFrameMs;
-        double now = nowMs();
-        if (now > deadline_ + kFrameMs) deadline_ = now;
-        while ((now = nowMs()) < deadline_) {
-            const double left = deadline_ - now;
-            if (left > 2) SDL_Delay(static_cast<Uint32>(left - 1));
+        // Deadlines step from a base so they never drift, which keeps 60 updates a second
+        // exact on average; a frame late by more than a whole frame moves the base instead of
+        // piling up catch-up work, so the game slows rather than spirals. The wait is one
+        // sleep to the deadline: the kernel wakes us within a fraction of a millisecond, and a
+        // spin on the clock would only burn a core.
+        const Clock::time_point now = Clock::now();
+        Clock::time_point deadline = frameDeadline(++framesSinceBase_);
+        if (now > deadline + (frameDeadline(1) - base_)) {
+            base_ = now;
+            framesSinceBase_ = 0;
+            deadline = now;
         }
+        if (now < deadline) std::this_thread::sleep_until(deadline);
     }
 
     double elapsedMilliseconds() const override { return nowMs(); }
 
   private:
+    static WindowPlacement usableArea(int display) {
+        SDL_Rect r{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0)
+            return {0, 0, 960, 720};
+        return {r.x, r.y, r.w, r.h};
+    }
+
+    // Where the player left the window last time, on the display it stood on; else a first
+    // window on the main display.
+    WindowPlacement openingPlacement() const {
+        if (storage_)
+            if (auto text = storage_->read(kWindowPlacementFile))
+                if (auto remembered = parseWindowPlacement(*text)) {
+                    const SDL_Point centre{remembered->x + remembered->width / 2,
+                                           remembered->y + remembered->height / 2};
+                    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+                        SDL_Rect bounds;
+                        if (SDL_GetDisplayBounds(d, &bounds) == 0 &&
+                            SDL_PointInRect(&centre, &bounds))
+                            return fitOnDisplay(*remembered, usableArea(d));
+                    }
+                }
+        return firstWindowPlacement(usableArea(0));
+    }
+
+    void toggleFullscreen() {
+        // The size events of the change itself are not the player's size: they are let pass for
+        // a while, and the size from before fullscreen stays the one remembered.
+        fullscreen_ = !fullscreen_;
+        settleFrames_ = kSettleFrames;
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    // The windowed size and position, the one remembered for the next run.
+    void noteWindowed() {
+        if (fullscreen_ || settleFrames_ > 0 ||
+            (SDL_GetWindowFlags(window_) &
+             (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)))
+            return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+    }
+
+    // The n-th deadline after the base, in whole nanoseconds so that sixty of them make exactly
+    // one second.
+    Clock::time_point frameDeadline(std::int64_t n) const {
+        return base_ + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::nanoseconds(n * 1'000'000'000 / kFramesPerSecond));
+    }
+
     double nowMs() const {
-        return static_cast<double>(SDL_GetPerformanceCounter() - start_) * 1000.0 /
-               static_cast<double>(SDL_GetPerformanceFrequency());
+        return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
     }
 
     void pointer(FrameInput& in, TouchPhase phase, double px, double py) {
@@ -152,10 +223,28 @@ class WindowHost : public Host {
                 break;
             }
             case SDL_KEYDOWN:
-                if (!e.key.repeat) key(e.key.keysym.scancode, in);
+                if (e.key.repeat) break;
+                // The window's own keys, as on any desktop game; the game never sees them.
+                if (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                    (e.key.keysym.scancode == SDL_SCANCODE_RETURN &&
+                     (e.key.keysym.mod & KMOD_ALT))) {
+                    toggleFullscreen();
+                    break;
+                }
+                key(e.key.keysym.scancode, in);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MOVED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    noteWindowed();
                 break;
             case SDL_TEXTINPUT:
                 in.texts.emplace_back(e.text.text);
+                // A committed syllable ends its composition.
+                in.composition = std::string();
+                break;
+            case SDL_TEXTEDITING:
+                in.composition = std::string(e.edit.text);
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -175,6 +264,9 @@ class WindowHost : public Host {
             case SDL_SCANCODE_RETURN:
             case SDL_SCANCODE_KP_ENTER:
                 in.keys.push_back(Key::Enter);
+                break;
+            case SDL_SCANCODE_BACKSPACE:
+                in.keys.push_back(Key::Backspace);
                 break;
             case SDL_SCANCODE_SPACE:
                 in.keys.push_back(Key::Space);
@@ -204,7 +296,12 @@ class WindowHost : public Host {
         }
     }
 
-    Uint64 start_;
+    Clock::time_point start_;
+    std::unique_ptr<Storage> storage_;
+    WindowPlacement windowed_;
+    bool fullscreen_ = false;
+    static constexpr int kSettleFrames = 30;
+    int settleFrames_ = 0;
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -212,7 +309,8 @@ class WindowHost : public Host {
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;
     SDL_FingerID finger_ = -1;
-    double deadline_ = 0;
+    Clock::time_point base_;
+    std::int64_t framesSinceBase_ = 0;
 };
 
 }  // namespace
