@@ -388,17 +388,15 @@ var SkewerPage = (function () {
     requestAnimationFrame(tick);
   }
 
-  // Waits until every sprite's SVG has been read and rasterised at the first density, telling
-  // the loading bar how far it has come.
+  // Waits until every sprite's SVG has been read by the browser, telling the loading bar how
+  // far it has come. Rasterising waits for the game: a picture is made when first drawn, the
+  // rest a few each frame.
   function whenSpritesReady(progress) {
     return new Promise(function (resolve) {
       function poll() {
-        if (loadedImages >= pendingImages) rasteriseSome(12);
-        var total = pendingImages * 2;
-        var done = loadedImages + (loadedImages >= pendingImages ? pendingImages - rasterQueue.length : 0);
-        progress(total ? done / total : 1);
-        if (loadedImages >= pendingImages && rasterQueue.length === 0) resolve();
-        else setTimeout(poll, 0);
+        progress(pendingImages ? loadedImages / pendingImages : 1);
+        if (loadedImages >= pendingImages) resolve();
+        else setTimeout(poll, 10);
       }
       poll();
     });
@@ -415,5 +413,6 @@ var SkewerPage = (function () {
     fontFamilies: FONT_FAMILIES,
     state: function () { return finishedState; },
     frameTimes: function () { return frameTimes.slice(); },
+    rasterPending: function () { return rasterQueue.length; },
   };
 })();

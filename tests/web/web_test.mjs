@@ -280,6 +280,8 @@ async function figures() {
     await page.goto(`${base}/?nosw`);
     await page.waitForFunction(() => window.skewerFirstFrameMs, null, { timeout: 60000 });
     firsts.push(await page.evaluate(() => window.skewerFirstFrameMs));
+    const steps = await page.evaluate(() => window.skewerTimes);
+    console.log(`  start-up steps (ms): ${Object.entries(steps).map(([k, v]) => `${k} ${v.toFixed(0)}`).join(', ')}`);
     await context.close();
   }
   console.log(`first drawn frame (ms, 3 cold loads): ${firsts.map((x) => x.toFixed(0)).join(', ')}`);
@@ -287,16 +289,16 @@ async function figures() {
   // The business day with the built-in player serving, in real time.
   const { context, page } = await openPage(phone, 'seed=7&room=roomInGame&autoplay');
   await waitRoom(page, 'roomInGame', 60);
-  await page.evaluate(() => { SkewerPage.frameTimes().length = 0; });
+  // Measured once every picture has been rasterised, as in a day after the first.
+  await page.waitForFunction(() => SkewerPage.rasterPending() === 0, null, { timeout: 60000 });
   await page.waitForTimeout(Number(opts.seconds || 40) * 1000);
   const times = (await page.evaluate(() => SkewerPage.frameTimes())).slice(-Number(opts.seconds || 40) * 60).sort((a, b) => a - b);
   console.log(`business-day frame (ms, ${times.length} frames): p50 ${percentile(times, 0.5).toFixed(2)}` +
               ` p99 ${percentile(times, 0.99).toFixed(2)} max ${times[times.length - 1].toFixed(2)}`);
   const cdp = await context.newCDPSession(page);
-  const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics').catch(async () => {
-    await cdp.send('Performance.enable');
-    return cdp.send('Performance.getMetrics');
-  })).metrics.map((m) => [m.name, m.value]));
+  await cdp.send('Performance.enable');
+  const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
+    .map((m) => [m.name, m.value]));
   const wasm = await page.evaluate(() => Module.HEAP8.length);
   console.log(`memory: JS heap ${(metrics.JSHeapUsedSize / 1048576).toFixed(1)} MiB used of ` +
               `${(metrics.JSHeapTotalSize / 1048576).toFixed(1)}, wasm memory ${(wasm / 1048576).toFixed(1)} MiB`);
