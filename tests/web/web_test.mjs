@@ -214,6 +214,48 @@ async function screenshots() {
   }
 }
 
+// ---- touches reach the game in view units, one finger only; back stays in the game ----
+async function input() {
+  await test('touches arrive in view units, a second finger is ignored, back stays in the game', async () => {
+    const phone = PHONES[0];
+    const { context, page, errors } = await openPage(phone, 'seed=2&room=roomMain');
+    await waitRoom(page, 'roomMain', 10);
+    const cdp = await context.newCDPSession(page);
+    const box = await page.locator('#game').boundingBox();
+    const ppuCss = box.width / 160;  // CSS pixels per view unit
+    const at = (ux, uy) => ({ x: box.x + ux * ppuCss, y: box.y + uy * ppuCss, id: 0 });
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    const lastTouch = async () => (/^lastTouch = (.*)$/m.exec(await stateNow(page)) || [])[1];
+    // Within a pixel: the letterbox may shift the view by part of one.
+    const near = (text, ux, uy) => {
+      const [x, y] = text.split(', ').map(Number);
+      return Math.abs(x - ux) < 0.5 && Math.abs(y - uy) < 0.5;
+    };
+    const settle = () => page.waitForTimeout(200);
+    // One finger: pressed and lifted at view (40, 100).
+    await touch('touchStart', [at(40, 100)]);
+    await touch('touchEnd', []);
+    await settle();
+    assert(near(await lastTouch(), 40, 100), `one finger at (40, 100) arrived as ${await lastTouch()}`);
+    // A second finger comes down and moves while the first holds still: only the first counts.
+    const first = at(60, 120), second = { ...at(120, 200), id: 1 };
+    await touch('touchStart', [first]);
+    await touch('touchStart', [first, second]);
+    await touch('touchMove', [first, { ...second, x: second.x + 20 }]);
+    await touch('touchEnd', [first]);
+    await touch('touchEnd', []);
+    await settle();
+    assert(near(await lastTouch(), 60, 120), `the second finger moved the touch: ${await lastTouch()}`);
+    // The browser's back is the game's back key; the page itself stays.
+    const url = page.url();
+    await page.goBack();
+    await settle();
+    assert(page.url() === url && roomOf(await stateNow(page)), 'back left the game');
+    await context.close();
+    assert(errors.length === 0, `page errors: ${errors.join('; ')}`);
+  });
+}
+
 // ---- a save made in the game is there after a reload ----
 async function saveSurvivesReload() {
   await test('a save survives a reload', async () => {
@@ -302,6 +344,13 @@ async function figures() {
   const wasm = await page.evaluate(() => Module.HEAP8.length);
   console.log(`memory: JS heap ${(metrics.JSHeapUsedSize / 1048576).toFixed(1)} MiB used of ` +
               `${(metrics.JSHeapTotalSize / 1048576).toFixed(1)}, wasm memory ${(wasm / 1048576).toFixed(1)} MiB`);
+  // The tab's whole process (pictures and canvases included): its renderer's resident memory.
+  const info = await (await browser.newBrowserCDPSession()).send('SystemInfo.getProcessInfo');
+  const rss = info.processInfo.filter((p) => p.type === 'renderer').map((p) => {
+    const status = fs.readFileSync(`/proc/${p.id}/status`, 'utf8');
+    return Number((/VmRSS:\s+(\d+)/.exec(status) || [0, 0])[1]);
+  });
+  if (rss.length) console.log(`memory: tab process ${(Math.max(...rss) / 1024).toFixed(0)} MiB resident`);
   console.log(`state at end: ${roomOf(await stateNow(page))}`);
   await context.close();
 }
@@ -312,6 +361,7 @@ try {
   } else {
     await replays();
     await screenshots();
+    await input();
     await saveSurvivesReload();
     await offline();
   }
