@@ -1776,7 +1776,7 @@ def draw_new_game_top_bar(svg, i, x0):
     for x in range(0, 180, 10):
         L.c(x + 5, 56, 5, fill=SUN)
     L.p(" ".join("M%s 56 A5 5 0 0 0 %s 56" % (f(x), f(x + 10)) for x in range(0, 180, 10)), fill="none", stroke="#e0a020", stroke_width=1)
-    label(L, "NEW GAME", 105, 12, 1.15, fill=WHITE, weight=1.15)
+    label(L, "NEW GAME", 105, 14, 1.15, fill=WHITE, weight=1.15)
     # Tarrowmere peeks in from the right.
     penguin(svg, x0 + 147, 39, 9.5, mood="happy", wave=True, feet=False)
 
@@ -2266,7 +2266,7 @@ SPRITES_LIST = [
            ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
     Sprite("sprNewGameTopBar", "front_end", "front_end", 2, 180, 320, (0, 0), with_plain_frames(draw_new_game_top_bar, 1),
            ["the whole new-game backdrop: a striped yellow top bar (0 to 56, scalloped lower edge) with \"NEW GAME\" above the gender buttons and Tarrowmere waving on the right, and a dotted plum background below",
-            "the same without its lettering, for a Korean title centred at (105, 12)"]),
+            "the same without its lettering, for a Korean title centred at (105, 14)"]),
     Sprite("sprNewGamePreview", "front_end", "front_end", 1, 28, 44, (0, 0), draw_new_game_preview,
            ["a window on a sky with a strip of grass; the figure stands at (14, 38) inside it"]),
     Sprite("sprNewGamePersonM", "front_end", "front_end", 4, 20, 32, (10, 32), draw_person_m,
