@@ -204,8 +204,11 @@ async function screenshots() {
         const shot = path.join(opts.out, `${s.name}-${phone.name}.png`);
         await page.screenshot({ path: shot });
         const c = await canvasColours(page);
+        // Both game fonts drawn as web fonts, none refused for a fallback face.
+        const fonts = await page.evaluate(() => [...document.fonts].map((f) => `${f.family} ${f.status}`));
         await context.close();
         assert(errors.length === 0, `page errors: ${errors.join('; ')}`);
+        assert(fonts.join() === 'SkewerGeneral loaded,SkewerTiny loaded', `fonts: ${fonts.join(', ')}`);
         assert(c.width === phone.width * phone.dpr && c.height === phone.height * phone.dpr,
                `canvas ${c.width}x${c.height} is not the screen's device pixels`);
         assert(c.colours >= 24, `only ${c.colours} colours on the canvas: blank?`);
