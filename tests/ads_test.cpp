@@ -1,6 +1,10 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ads/ad_banner_manager.h"
 #include "ads/ad_settings.h"
@@ -337,6 +341,57 @@ TEST(AdServices, ABannerThatCannotLoadLeavesTheHouseBannerAndTheLayout) {
     EXPECT_FALSE(ads.banner().bannerVisible());
     EXPECT_TRUE(ads.game.rt->exists<originalBanner>());
     EXPECT_EQ(ads.game.rt->find<sysMain>()->bannerHeight, getSmartBannerHeight());
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of the video icon's place in a frame drawn as the screen shows it.
+std::vector<std::uint32_t> videoIconPixels(AdsGame& ads) {
+    ads.game.host->captureNextFrame();
+    ads.game.frame({}, true);
+    const std::string shot = (ads.game.folder / "frame.png").string();
+    EXPECT_TRUE(ads.game.host->graphics().screenshot(shot));
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    EXPECT_NE(loaded, nullptr);
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const double scale = rgba->w / ads.game.rt->roomWidth();
+    const MapPoint icon = ads.videoIcon();
+    std::vector<std::uint32_t> pixels;
+    for (int py = static_cast<int>((icon.y - 8) * scale); py < (icon.y + 8) * scale; ++py)
+        for (int px = static_cast<int>((icon.x - 8) * scale); px < (icon.x + 8) * scale; ++px)
+            pixels.push_back(
+                static_cast<const std::uint32_t*>(rgba->pixels)[py * rgba->pitch / 4 + px]);
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+// Without a video service (every desktop build) the icon could never show a video: it is not
+// drawn, so the map shows through, and its place takes no touch.
+// The icon shows whether a video may be watched; where it is drawn, its place changes when the
+// wait after a reward begins.
+TEST(RewardedVideoIcon, DrawnOnlyWhereAVideoServiceExists) {
+    for (const bool android : {false, true}) {
+        SCOPED_TRACE(android ? "Android" : "desktop");
+        AdsGame ads(android ? platform::PlatformType::Android : platform::PlatformType::Desktop);
+        ads.setClock(600);
+        ads.data->dateGetRewards = -1;
+        ads.openMainScreen();
+        const auto available = videoIconPixels(ads);
+        ads.data->dateGetRewards = 600;
+        const auto waiting = videoIconPixels(ads);
+        EXPECT_EQ(available != waiting, android);
+        ads.data->dateGetRewards = -1;
+        ads.data->mainQuestNumber = 0;
+        const int money = ads.data->currency;
+        ads.tapVideoIcon();
+        ads.game.run(ads.videoFrames());
+        EXPECT_EQ(ads.video().videosShown, android ? 1 : 0);
+        EXPECT_EQ(ads.data->currency, android ? money + 200 : money);
+    }
 }
 
 }  // namespace

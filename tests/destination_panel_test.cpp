@@ -38,7 +38,7 @@ TEST(DestinationModes, ChosenByLicenceAndDaysAway) {
         EXPECT_EQ(std::make_pair(f.up, f.pressed), std::make_pair(k.frames.up, k.frames.pressed));
     }
     EXPECT_EQ(getArrivalDaysText(0), "0 days");
-    EXPECT_EQ(getArrivalDaysText(1), "1 days");
+    EXPECT_EQ(getArrivalDaysText(1), "1 day");
 }
 
 TEST_F(DestinationPanelTest, MarkerOpensThePanelWithTheCityAndItsDistance) {

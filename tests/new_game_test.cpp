@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "front_end/new_game_keyboard.h"
@@ -175,6 +176,41 @@ TEST(NewGameTest, FinishWritesNameAndGenderOnlyOnceFadedOut) {
     EXPECT_EQ(ng.data().stringName, "Ann");
     EXPECT_EQ(ng.data().gender, "FEMALE");
     EXPECT_FALSE(ng.audio().isPlaying("bgmNewGame"));
+}
+
+// Once Finish is accepted, nothing typed, tapped or pressed during the fade changes the name
+// or the way out.
+TEST(NewGameTest, TheNameIsSettledOnceFinishIsAccepted) {
+    struct Case {
+        const char* what;
+        std::function<void(NewGameScreen&)> act;
+    };
+    const Case cases[] = {
+        {"a letter key", [](NewGameScreen& ng) { ng.typeKeys("x"); }},
+        {"Backspace", [](NewGameScreen& ng) { ng.typeKeys("<<<"); }},
+        {"a hardware key",
+         [](NewGameScreen& ng) {
+             platform::FrameInput in;
+             in.texts.emplace_back("z");
+             ng.game.frame(in);
+         }},
+        {"the back key",
+         [](NewGameScreen& ng) { ng.game.frame(HeadlessGame::key(platform::Key::Back)); }},
+        {"Return", [](NewGameScreen& ng) { ng.tapReturn(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NewGameScreen ng;
+        ng.typeKeys("ann");
+        ng.tapFinish();
+        ASSERT_EQ(ng.screen().isFinished, 1);
+        k.act(ng);
+        EXPECT_EQ(ng.screen().stringName, "Ann");
+        EXPECT_EQ(ng.screen().isReturning, 0);
+        ng.game.run(20);
+        EXPECT_EQ(ng.game.rt->roomName(), ng.finishedRoom());
+        EXPECT_EQ(ng.data().stringName, "Ann");
+    }
 }
 
 TEST(NewGameTest, ANewGameAfterDeletingTheSaveStartsFromTheNewGameValues) {

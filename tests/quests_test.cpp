@@ -348,3 +348,38 @@ TEST(QuestPanelTest, TheShortButtonAndTheBackKeyCloseWithoutCashingIn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reward panel's button takes exactly the touches that land on it as drawn.
+TEST(RewardPanel, TakesTouchesWhereItsButtonIsDrawn) {
+    struct Case {
+        const char* where;
+        bool fromBottom;  // measured from the drawn bottom edge, else from the top edge
+        double offset;    // units downward
+        bool closes;
+    };
+    const Case cases[] = {
+        {"just inside the top edge", false, 1, true},
+        {"just above the top edge", false, -1, false},
+        {"just inside the bottom edge", true, -1, true},
+        {"just below the bottom edge", true, 1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.where);
+        MainScreenGame ms;
+        ms.open();
+        sysMain& s = ms.system();
+        s.childPopUpReward->showReward(200);
+        auto& g = ms.game.rt->gfx();
+        const platform::SpriteInfo& button = g.info(g.sprite("sprMainPopUpRewardBtn"));
+        const MapPoint c = getMapCentre();
+        const double top = c.y + 6 - button.originY;
+        const double y = (k.fromBottom ? top + button.height : top) + k.offset;
+        ms.game.tap(c.x - button.originX + button.width / 2, y);
+        EXPECT_EQ(s.childPopUpReward->enabled == 0, k.closes);
+        EXPECT_EQ(s.popUpState == 0, k.closes);
+    }
+}
+
+}  // namespace

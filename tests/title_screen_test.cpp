@@ -348,3 +348,30 @@ TEST(TitleScreenTest, NoQuestionOrPanelActsOnAPressMadeBeforeItClosed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A save that cannot be removed is not forgotten: the player hears the refusal and reads why,
+// the panel keeps the save's card and the record keeps the save's game.
+TEST(TitleScreenTest, ASaveThatCannotBeDeletedStaysAndIsTold) {
+    TitleScreen title(true);
+    title.openPanel();
+    title.tapPanel(kDeleteX, kButtonY);
+    ASSERT_EQ(title.intro().childPopUpDelete->enabled, 1);
+    title.game.storage->failNextRemove();
+    title.audio().clearHistory();
+    title.game.tap(80 - 20, title.roomCentreY() + 24);
+    EXPECT_TRUE(title.heard("sfxDisabled"));
+    EXPECT_FALSE(title.heard("sfxTab"));
+    ASSERT_EQ(title.game.device().messages.size(), 1u);
+    EXPECT_NE(title.game.device().messages[0].find("could not be deleted"), std::string::npos);
+    EXPECT_EQ(title.intro().isEmpty, 0);
+    EXPECT_EQ(title.intro().popUpState, 0);
+    EXPECT_EQ(title.load().enabled, 1);
+    EXPECT_EQ(title.data().stringName, "Wimmelbach");
+    EXPECT_EQ(title.data().currency, 777);
+    EXPECT_EQ(title.data().position, 4);
+    EXPECT_TRUE(title.game.storage->exists(kSaveFileName));
+}
+
+}  // namespace

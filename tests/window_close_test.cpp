@@ -51,6 +51,16 @@ TEST(WindowClose, AsksTheExitQuestionAndASecondCloseEnds) {
         {kRoomIntro, {}, kRoomIntro},
         {kRoomIntro, [](HeadlessGame& g) { g.tap(80, 120); }, kRoomIntro},
         {kRoomInGame, {}, kRoomInGame},
+        {kRoomInGame,
+         [](HeadlessGame& g) {
+             // The phone up, then sent home: it is sliding back down.
+             g.tap(g.rt->roomWidth() - 10, 14);
+             g.run(40);
+             g.tap(g.rt->roomWidth() / 2, g.rt->roomHeight() / 2 + 82);
+             g.run(3);
+             EXPECT_EQ(g.rt->find<sysInGamePhoneManager>()->isTouchedHome, 1);
+         },
+         kRoomInGame},
         {kRoomNewGame, {}, kRoomIntro},
     };
     for (const Case& k : cases) {

@@ -8,6 +8,7 @@
 
 #include "ads/banner_height.h"
 #include "ads/rewarded_video.h"
+#include "case_names.h"
 #include "main_screen_fixture.h"
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_exit.h"
@@ -168,7 +169,10 @@ TEST_P(JourneyTest, ElevenFramesARoadAndOneForecastShiftPerRoad) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, JourneyTest,
                          ::testing::Values(Journey{0, 2, 1}, Journey{0, 3, 2}, Journey{2, 8, 4},
-                                           Journey{8, 2, 4}, Journey{6, 0, 4}));
+                                           Journey{8, 2, 4}, Journey{6, 0, 4}),
+                         [](const auto& info) {
+                             return caseName("city", info.param.from, "to", info.param.to);
+                         });
 
 TEST(Journey, TruckMovesAlongTheCurveInTenths) {
     MainScreenGame ms;

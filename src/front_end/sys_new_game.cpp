@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 #include "state/data_manager.h"
+#include "text/art_labels.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void sysNewGame::onTextInput(std::string_view text) {
 void sysNewGame::draw() {
     const double dy = layoutOffset();
     auto& g = gfx();
-    g.drawSprite(topBar_, 0, 0, dy);
+    drawLabelledSprite(topBar_, 0, 1, 0, dy, ArtLabel::NewGameTitle);
     g.drawSprite(preview_, 0, kPreviewX, kPreviewY + dy);
     g.drawSprite(gender == "FEMALE" ? personF_ : personM_, static_cast<int>(std::floor(imageIndex)),
                  kPersonX, kPersonY + dy);

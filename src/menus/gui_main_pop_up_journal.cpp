@@ -8,7 +8,9 @@
 #include "menus/upgrade_rules.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
+#include "progress/alarm_strings.h"
 #include "state/data_manager.h"
+#include "state/display_language.h"
 #include "text/achievement_texts.h"
 #include "text/text_markers.h"
 #include "world_map/sys_main.h"
@@ -78,10 +80,11 @@ platform::Rect around(MapPoint c, double left, double top, double right, double 
 // The two lines of an achievement's goal, the upper one from the left, the lower one to the
 // right, as the banners show them.
 void drawAchievementLines(platform::Graphics& g, double x, double y, int achievement, int stage) {
-    const std::string text = getAchievementString(achievement, stage);
+    const std::string text = getAchievementString(displayLanguage(), achievement, stage);
     const TextLines lines = splitTextLines(text, kBannerLineMarker);
-    g.drawText(platform::Font::Tiny, x - 21, y + 1, lines.upper, {.color = kAchievementGrey});
-    g.drawText(platform::Font::Tiny, x + 34, y + 7, lines.lower,
+    g.drawText(platform::Font::Tiny, x + kTwoLineUpperX, y + kTwoLineUpperY, lines.upper,
+               {.color = kAchievementGrey});
+    g.drawText(platform::Font::Tiny, x + kTwoLineLowerX, y + kTwoLineLowerY, lines.lower,
                {.halign = platform::HAlign::Right, .color = kAchievementGrey});
 }
 

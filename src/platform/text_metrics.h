@@ -19,6 +19,8 @@ class TextMetrics {
     // Height of the baseline below a line's top.
     double ascent(Font font) const;
     bool hasGlyph(Font font, char32_t cp) const;
+    // Top and bottom of the glyphs' ink below the line's top; both 0 for blank text.
+    void inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const;
 
   private:
     FontMetrics fonts_[2];

@@ -8,12 +8,13 @@
 #include "progress/quest_panel_layout.h"
 #include "state/data_manager.h"
 #include "text/gui_in_game_dialogue_quest.h"
+#include "text/gui_main_dialogue.h"
 
 guiInGamePopUpQuest::guiInGamePopUpQuest()
     : panel_(gfx().sprite("sprInGamePopUpQuest")),
       longButton_(gfx().sprite("sprInGamePopUpQuestBtnLong")),
       shortButton_(gfx().sprite("sprInGamePopUpQuestBtnShort")) {
-    depth = depth::kPopUp;
+    depth = kQuestPanelDepth;
     childDialogue = &runtime().create<guiInGameDialogueQuest>();
     childDialogue->parentsSystem = platform::Handle<platform::Instance>(this);
 }

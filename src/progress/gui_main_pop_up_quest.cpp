@@ -12,6 +12,7 @@
 #include "progress/quest_panel_layout.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "text/gui_main_dialogue.h"
 #include "text/gui_main_dialogue_quest.h"
 #include "world_map/sys_main.h"
 
@@ -31,6 +32,7 @@ guiMainPopUpQuest::guiMainPopUpQuest()
     : panel_(gfx().sprite("sprMainPopUpQuest")),
       longButton_(gfx().sprite("sprMainPopUpQuestBtnLong")),
       shortButton_(gfx().sprite("sprMainPopUpQuestBtnShort")) {
+    depth = kQuestPanelDepth;
     keepPressFlags({btnState});
     auto& dialogue = runtime().create<guiMainDialogueQuest>();
     dialogue.parentsSystem = platform::Handle<platform::Instance>(this);

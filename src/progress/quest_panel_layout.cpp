@@ -15,6 +15,8 @@ constexpr double kShortButtonWidth = 16;
 constexpr double kButtonHeight = 16;
 constexpr platform::Color kGrey{128, 128, 128};
 constexpr platform::Color kOrange{255, 160, 64};
+// From the upper line's left edge to the lower line's right edge.
+constexpr double kWordsWidth = 91;
 
 }  // namespace
 
@@ -37,9 +39,17 @@ void drawQuestPanelWords(int language, int questType, int questNumber) {
     const std::string text = getPopUpStringQuest(language, questType, questNumber,
                                                  getTargetValueQuest(questType, questNumber));
     const TextLines lines = splitTextLines(text, kQuestLineMarker);
-    g.drawText(platform::Font::General, x0 + 2, y0 - 52, lines.upper, {.color = kGrey});
+    // A long city name in Korean can outgrow the panel; such a line is drawn a little smaller
+    // rather than cut at the panel's left edge.
+    auto fitted = [&](std::string_view line, platform::TextStyle style) {
+        const double width = g.textWidth(platform::Font::General, line);
+        style.scale = width > kWordsWidth ? kWordsWidth / width : 1;
+        return style;
+    };
+    g.drawText(platform::Font::General, x0 + 2, y0 - 52, lines.upper,
+               fitted(lines.upper, {.color = kGrey}));
     g.drawText(platform::Font::General, x0 + 93, y0 - 39, lines.lower,
-               {.halign = platform::HAlign::Right, .color = kGrey});
+               fitted(lines.lower, {.halign = platform::HAlign::Right, .color = kGrey}));
     g.drawText(platform::Font::General, x0 + 78, y0 - 27, "+" + std::to_string(getRewardCurrency()),
                {.halign = platform::HAlign::Right, .color = kOrange});
 }

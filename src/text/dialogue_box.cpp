@@ -4,6 +4,7 @@
 
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/display_language.h"
 #include "text/dialogue_typing.h"
 #include "text/speaker_names.h"
 #include "text/text_markers.h"
@@ -44,7 +45,7 @@ void drawDialogueBox(int side, int speaker) {
     const double h = gfx.viewHeight();
     gfx.drawSprite(gfx.sprite(box.sprite), 0, box.atRight ? w : 0, h);
     gfx.drawText(Font::General, box.atRight ? w - box.nameInset : box.nameInset,
-                 h - kNameFromBottom, getNameStringNPC(speaker, playerName()),
+                 h - kNameFromBottom, getNameStringNPC(displayLanguage(), speaker, playerName()),
                  {.halign = box.atRight ? HAlign::Right : HAlign::Left});
 }
 

@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
 
 namespace {
@@ -40,7 +41,6 @@ constexpr double kBoxSpacing = 17;
 constexpr double kBottlesLeftOfCentre = -57;
 constexpr double kBottleSpacing = 12;
 constexpr double kBottleLift = 4;
-constexpr double kStatusTextY = -3;
 constexpr double kMoneyRightMargin = 14;
 
 }  // namespace
@@ -207,9 +207,10 @@ void tutorialCounterLesson::drawStatusBar() const {
     gr.drawSprite(sprites_.statusBar, 0, g.w - gr.spriteWidth(sprites_.statusBar) / 2, 0);
     const dataManager* data = findDataManager();
     if (!data) return;
-    gr.drawText(platform::Font::Tiny, 1, kStatusTextY,
-                getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
-    gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, kStatusTextY,
+    gr.drawText(platform::Font::Tiny, 1, kStatusBarTextY,
+                getDateLine(data->language, data->year, data->month, data->day),
+                {.color = platform::kWhite});
+    gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, kStatusBarTextY,
                 std::to_string(std::lround(std::fabs(tempCurrency))),
                 {.halign = platform::HAlign::Right, .color = platform::kWhite});
 }

@@ -16,6 +16,7 @@
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
+#include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
 #include "text/dialogue_box.h"
 #include "text/dialogue_quest.h"
@@ -40,7 +41,6 @@ constexpr double kSaveButtonLeft = -16;
 // The map's city markers as a new game has them, whatever the lesson buys.
 constexpr int kFirstLockedCity = 3;
 
-constexpr double kTopTextY = -3;
 constexpr double kMoneyRightMargin = 14;
 
 }  // namespace
@@ -280,9 +280,10 @@ void tutorialMain::draw() {
     auto& gr = gfx();
     gr.drawSprite(gr.sprite("sprMainTopBar"), 0, 0, g.b);
     if (const dataManager* data = findDataManager()) {
-        gr.drawText(platform::Font::Tiny, 1, g.b + kTopTextY,
-                    getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
-        gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, g.b + kTopTextY,
+        gr.drawText(platform::Font::Tiny, 1, g.b + kTopBarTextBelowBanner,
+                    getDateLine(data->language, data->year, data->month, data->day),
+                    {.color = platform::kWhite});
+        gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, g.b + kTopBarTextBelowBanner,
                     std::to_string(std::lround(std::fabs(tempCurrency))),
                     {.halign = platform::HAlign::Right, .color = platform::kWhite});
     }

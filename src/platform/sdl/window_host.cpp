@@ -32,7 +32,9 @@ class WindowHost : public Host {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        leaveQuitSignalsToUs();
+        // SDL would turn SIGTERM and SIGINT into a quit event of its own (and the headless
+        // build would never read it); the game notes them itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error_ = std::string("video: ") + SDL_GetError();
             return;
