@@ -4,8 +4,8 @@
 #include "business_day/sys_in_game.h"
 #include "front_end/room_names.h"
 #include "front_end/splash_screen.h"
-#include "front_end/sys_intro.h"
 #include "front_end/sys_new_game.h"
+#include "front_end/title/sys_intro.h"
 #include "platform/runtime.h"
 #include "tutorials/tutorial_main.h"
 #include "tutorials/tutorial_story.h"
@@ -24,10 +24,9 @@ void enterWith(platform::Runtime& rt) {
 }
 
 constexpr RoomEntry kRooms[] = {
-    {kRoomSplash, enterWith<splashScreen>}, {kRoomIntro, enterWith<sysIntro>},
-    {kRoomNewGame, enterWith<sysNewGame>},  {kRoomMain, enterWith<sysMain>},
-    {kRoomInGame, enterWith<sysInGame>},
-    {kRoomTutorialStory, enterWith<tutorialStory>},
+    {kRoomSplash, enterWith<splashScreen>},       {kRoomIntro, enterWith<sysIntro>},
+    {kRoomNewGame, enterWith<sysNewGame>},        {kRoomMain, enterWith<sysMain>},
+    {kRoomInGame, enterWith<sysInGame>},          {kRoomTutorialStory, enterWith<tutorialStory>},
     {kRoomTutorialMain, enterWith<tutorialMain>},
 };
 

@@ -9,8 +9,8 @@
 #include "platform/runtime.h"
 #include "progress/achievement_checks.h"
 #include "state/data_manager.h"
+#include "text/dialogue/gui_main_dialogue_store.h"
 #include "text/food_names.h"
-#include "text/gui_main_dialogue_store.h"
 
 namespace {
 

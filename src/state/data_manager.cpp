@@ -4,7 +4,7 @@
 #include "front_end/screen_setup.h"
 #include "menus/upgrade_rules.h"
 #include "platform/runtime.h"
-#include "progress/main_quest_checks.h"
+#include "progress/quests/main_quest_checks.h"
 #include "state/save_files.h"
 #include "text/system_messages.h"
 #include "world_map/weather.h"

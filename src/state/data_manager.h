@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/instance.h"
-#include "progress/global_alarm_parents.h"
+#include "progress/banners/global_alarm_parents.h"
 #include "state/game_types.h"
 
 // The one record of everything that outlives a screen. It lives from the first visit of the
