@@ -375,3 +375,22 @@ TEST(TitleScreenTest, ASaveThatCannotBeDeletedStaysAndIsTold) {
 }
 
 }  // namespace
+
+namespace {
+
+// The back key sends the panel away; a release in that same frame is no longer the panel's.
+TEST(TitleScreenTest, AReleaseWithTheBackKeyThatClosesThePanelLoadsNothing) {
+    TitleScreen title(true);
+    title.openPanel();
+    const double x = title.load().centreX() + kLoadX, y = title.load().centreY() + kButtonY;
+    title.game.frame(HeadlessGame::press(x, y));
+    platform::FrameInput both = HeadlessGame::release(x, y);
+    both.keys.push_back(platform::Key::Back);
+    title.game.frame(both);
+    title.game.run(40);
+    ASSERT_EQ(title.game.rt->roomName(), "roomIntro");
+    EXPECT_EQ(title.load().newGameLoading, 0);
+    EXPECT_EQ(title.load().enabled, 0);
+}
+
+}  // namespace

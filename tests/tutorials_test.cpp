@@ -273,6 +273,20 @@ TEST_P(MainLessonSave, TheSaveStepReallyWritesTheSave) {
 INSTANTIATE_TEST_SUITE_P(Disk, MainLessonSave, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Writable" : "Full"; });
 
+// A touch pressed while the truck drives and lifted once the lesson waits for Chillwood is not
+// the step's tap: only a touch pressed on the waiting step moves on.
+TEST_F(MainLesson, AStepActsOnlyOnATouchPressedWhileItWaits) {
+    playTo(kMainJourneyStep);
+    const platform::Rect r = findMainStep(kMainJourneyStep + 1)->area.in(geometry());
+    const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    run.game.frame(HeadlessGame::press(x, y));
+    ASSERT_TRUE(run.runUntil([&] { return lesson->tutorialStep == kMainJourneyStep + 1; }));
+    run.game.frame(HeadlessGame::release(x, y));
+    EXPECT_EQ(lesson->tutorialStep, kMainJourneyStep + 1);
+    run.game.tap(x, y);
+    EXPECT_EQ(lesson->tutorialStep, kMainJourneyStep + 2);
+}
+
 TEST_F(MainLesson, SkippingBeforeTheSaveStepStillWritesTheSave) {
     playTo(1);
     skip();

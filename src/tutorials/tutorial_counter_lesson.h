@@ -25,6 +25,10 @@ class tutorialCounterLesson : public tutorialLesson {
   public:
     void onTouchHeld(double x, double y) override;
 
+  protected:
+    void forgetPress() override { skewerTouched = 0; }
+
+  public:
     double listY = -32;
     double playerX = 0, playerY = 0;
     int playerDirection = 3;

@@ -251,6 +251,11 @@ void tutorialMain::actOn(const MainStep& s) {
     if (s.conversation) startConversation();
 }
 
+void tutorialMain::forgetPress() {
+    btnState = 0;
+    resourceTimer = 0;
+}
+
 void tutorialMain::skipLesson() {
     dialogueLock = 0;
     dialogueNumber = kMainLastLine + 1;
