@@ -25,7 +25,7 @@ def main():
         art_common.SPRITES = os.path.abspath(args.out)
     from art_business_day import all_sprites as business_day
     from art_world_map import all_sprites as world_map
-    import gen_front_end as front_end
+    from art_front_end import all_sprites as front_end
     business_day.main()
     world_map.main()
     front_end.write_all()
