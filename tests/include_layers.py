@@ -14,7 +14,8 @@ import sys
 # them: only the program picks one.
 LAYERS = [
     ("platform", ["platform/"]),
-    ("game", ["state/", "text/", "progress/", "ads/", "front_end/", "menus/", "world_map/", "business_day/",
+    ("state", ["state/"]),
+    ("game", ["text/", "progress/", "ads/", "front_end/", "menus/", "world_map/", "business_day/",
               "tutorials/"]),
     ("back ends", ["platform/sdl/", "platform/headless/", "platform/web/"]),
     ("program", [""]),

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "front_end/screen_setup.h"
 #include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
@@ -185,11 +184,11 @@ bool saveSettingManagerIni() {
     return storage().writeAtomic(kSettingsFileName, settingsFileText());
 }
 
-void loadSettingManagerIni() {
+void loadSettingManagerIni(int firstRunLanguage) {
     if (auto text = storage().read(kSettingsFileName)) {
         applySettingsText(*text);
         return;
     }
-    setInitialLanguage();
+    ensureDataManager().language = firstRunLanguage;
     saveSettingManagerIni();
 }

@@ -37,7 +37,7 @@ sysIntro::sysIntro() {
     // Android) stays in use; either way the files on disk are read again on every visit.
     ensureDataManager();
     isEmpty = loadDataManagerIni();
-    loadSettingManagerIni();
+    loadSettingManagerIni(systemLanguage());
     setScreenResolution();
     loadState = 0;
     popUpState = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/runtime.h"
 #include "progress/achievement_checks.h"
+#include "progress/banners/alarm_stack.h"
 #include "progress/banners/global_alarm_achievement.h"
 #include "progress/banners/global_alarm_warning.h"
 #include "state/data_manager.h"
@@ -14,7 +15,7 @@ constexpr double kWarningHold = -60;
 // record closes in its next update; a banner raised before then would take the row and the
 // slot of the youngest one, so the gap is closed first.
 double nextRow(dataManager& data) {
-    data.compactAlarmStack();
+    compactAlarmStack(data);
     return getAlarmRow(data.alarmCount, data.runtime().roomName());
 }
 

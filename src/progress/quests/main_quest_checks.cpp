@@ -4,6 +4,7 @@
 #include <array>
 
 #include "state/data_manager.h"
+#include "state/record_duties.h"
 
 namespace {
 
@@ -64,4 +65,12 @@ void checkMainQuestAccomplished(int questNumber) {
     const int state = questNumber - kFirstStateQuest;
     if (state >= 0 && state < static_cast<int>(kStateMeasures.size()))
         data->mainQuestCurrentValue = kStateMeasures[state](*data);
+}
+
+void checkStateMainQuests(dataManager&) {
+    for (int quest = 4; quest <= 11; ++quest) checkMainQuestAccomplished(quest);
+}
+
+void registerMainQuestDuty() {
+    recordDuties().checkStateMainQuests = checkStateMainQuests;
 }
