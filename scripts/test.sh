@@ -4,3 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+scripts/ci/screenshots.sh
+scripts/ci/clang.sh
+scripts/ci/package.sh
+scripts/ci/android.sh

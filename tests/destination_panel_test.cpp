@@ -5,6 +5,7 @@
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_store.h"
 #include "menus/gui_main_pop_up_unlock.h"
+#include "progress/banners/global_alarm_warning.h"
 #include "world_map/gui_main.h"
 #include "world_map/route_table.h"
 
@@ -41,7 +42,8 @@ TEST(DestinationModes, ChosenByLicenceAndDaysAway) {
     EXPECT_EQ(getArrivalDaysText(1), "1 day");
 }
 
-TEST_F(DestinationPanelTest, MarkerOpensThePanelWithTheCityAndItsDistance) {
+// Each case builds its own main screen, so these run without the fixture's: one runtime at a time.
+TEST(DestinationPanelCaseTest, MarkerOpensThePanelWithTheCityAndItsDistance) {
     struct Case {
         int position, city, days;
         DestinationMode mode;
@@ -136,20 +138,22 @@ TEST_F(DestinationPanelTest, TravelClosesThePanelAndMovesThePositionAtOnce) {
     EXPECT_DOUBLE_EQ(ms.truck().moveTimer, 0.1);
 }
 
-TEST_F(DestinationPanelTest, BusinessNeedsFourFoodUnits) {
+TEST(DestinationPanelCaseTest, BusinessNeedsFourFoodUnits) {
     struct Case {
         std::array<int, 9> food;
+        int richshireLicensed;
         int opens;
     };
+    // Only the licensed cities' foods count: the business day's other boxes refuse a tap.
     const Case cases[] = {
-        {{1, 1, 1, 0, 0, 0, 0, 0, 0}, 0},
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {{1, 1, 1, 0, 0, 0, 0, 0, 1}, 1},
-        {{4, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+        {{1, 1, 1, 0, 0, 0, 0, 0, 0}, 0, 0}, {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+        {{1, 1, 1, 0, 0, 0, 0, 0, 1}, 0, 0}, {{1, 1, 1, 0, 0, 0, 0, 0, 1}, 1, 1},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 8}, 0, 0}, {{4, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 1},
     };
     for (const Case& k : cases) {
         MainScreenGame game;
         game.data.foodSupply = k.food;
+        game.data.cityEnabled[8] = k.richshireLicensed;
         game.open();
         game.tapCity(0);
         game.audio().clearHistory();
@@ -157,6 +161,8 @@ TEST_F(DestinationPanelTest, BusinessNeedsFourFoodUnits) {
         EXPECT_EQ(game.system().inGameState, k.opens);
         EXPECT_EQ(game.audio().history(),
                   std::vector<std::string>{k.opens ? "sfxTab" : "sfxDisabled"});
+        const auto* warning = dynamic_cast<const globalAlarmWarning*>(game.data.alarmList[0].get());
+        EXPECT_EQ(warning ? warning->warningState : -1, k.opens ? -1 : 1);
         // The panel stays open either way.
         EXPECT_EQ(game.system().childPopUpDestination->enabled, 1);
     }

@@ -10,6 +10,7 @@
 #include "progress/quests/gui_main_pop_up_quest.h"
 #include "progress/quests/gui_main_pop_up_reward.h"
 #include "progress/quests/main_quest_checks.h"
+#include "progress/quests/quest_panel_layout.h"
 #include "progress/quests/quest_targets.h"
 #include "progress/quests/sub_quest_checks.h"
 #include "text/dialogue/dialogue_quest.h"
@@ -175,6 +176,10 @@ TEST_P(QuestCashInTest, TheLongButtonCashesInAFinishedQuestOnly) {
     EXPECT_EQ(quest.questType, sub ? kQuestSub : kQuestMain);
     const int shown = c.icon == MainControl::QuestSub1 ? c.slots[1] : c.slots[0];
     EXPECT_EQ(quest.questNumber, sub ? shown : c.mainQuest);
+    // The finished chain pays nothing more, so its panel offers no reward.
+    const bool chainDone = !sub && c.mainQuest == kMainQuestFinished;
+    EXPECT_EQ(getQuestPanelWords(kLanguageEnglish, quest.questType, quest.questNumber).reward,
+              chainDone ? "" : "+200");
 
     ms.audio().clearHistory();
     const double y0 = ms.game.rt->roomHeight() - 72;

@@ -212,6 +212,26 @@ const std::vector<Screen>& screens() {
              openMainPanel(game, game.rt->find<sysMain>()->childPopUpJournal.get());
          },
          {}},
+        {"JournalUpgrades",
+         [](HeadlessGame& game, dataManager& data) {
+             data.upgradeState = {3, 2, 1, 0, 0};
+             startMain(game);
+             auto& journal = *game.rt->find<sysMain>()->childPopUpJournal;
+             openMainPanel(game, &journal);
+             journal.tabEnabled = kJournalTabUpgrades;
+             game.run(2);
+         },
+         {}},
+        {"JournalReputation",
+         [](HeadlessGame& game, dataManager& data) {
+             data.reputation = {100, 50, 20, 0, 0, 0, 0, 0, 0};
+             startMain(game);
+             auto& journal = *game.rt->find<sysMain>()->childPopUpJournal;
+             openMainPanel(game, &journal);
+             journal.tabEnabled = kJournalTabReputation;
+             game.run(2);
+         },
+         {}},
         {"Banners",
          [](HeadlessGame& game, dataManager&) {
              startMain(game);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "business_day/counter/cooking_tint.h"
 #include "counter_fixture.h"
 #include "picture_probe.h"
@@ -166,7 +168,8 @@ class ServingTest : public CounterTest {
         objInGameSkewer* skewer = grilled({food[0], food[1], food[2], food[3]}, i);
         tap(bottle(sauce));
         tap(skewer);
-        while (skewer->gaugeCount <= 10.5) game.run(1);
+        // Bounded, so that a day closing too early fails the test instead of hanging it.
+        for (int n = 0; n < 1000 && skewer->gaugeCount <= 10.5; ++n) game.run(1);
         audio().clearHistory();
         return skewer;
     }
@@ -188,9 +191,10 @@ TEST_F(ServingTest, AMatchingSkewerIsSoldToTheNewestOrder) {
     objInGameSkewer* skewer = ready({0, 1, 2, 3}, 2, 0);
     const int money = data->currency;
     const int sold = data->skewerSelled;
+    const platform::Handle<objInGameSkewer> held(skewer);
     drag(skewer, &packing());
     EXPECT_EQ(sounds(), Sounds{"sfxCashier"});
-    EXPECT_TRUE(skewer->destroyed());
+    EXPECT_FALSE(held.exists());
     EXPECT_FALSE(onGrill(0));
     EXPECT_EQ(list().cntList, 1);
     EXPECT_EQ(list().childList[0].get(), &older);
@@ -204,6 +208,31 @@ TEST_F(ServingTest, AMatchingSkewerIsSoldToTheNewestOrder) {
     EXPECT_EQ(packing().animStatus, 1);
     EXPECT_EQ(packing().food, (Foods{0, 1, 2, 3}));
     EXPECT_EQ(packing().sauce, 2);
+}
+
+TEST_F(ServingTest, ABestGrilledSkewerServedAfterTheSecondWaitIsNotServedWell) {
+    // With the counter at level 0 the wait limits are 640, 1280 and 1920 frames.
+    addOrder({0, 1, 2, 3}, 2, 1500);
+    data->foodSupply = {8, 8, 8, 8, 0, 0, 0, 0, 0};
+    data->reputation[0] = 10;
+    objInGameSkewer* skewer = ready({0, 1, 2, 3}, 2, 0);
+    const int money = data->currency;
+    drag(skewer, &packing());
+    // 32 + (4 + 6) x 1.2 x 0.8 = 41.6, and nothing for the city's name.
+    EXPECT_EQ(data->currency - money, 42);
+    EXPECT_EQ(data->reputation[0], 10);
+    EXPECT_EQ(stats().completedOrderCount, 1);
+    EXPECT_EQ(stats().successfulOrderCount, 0);
+}
+
+TEST_F(ServingTest, MoneyAndTheSalesCountStopAtTheirCeiling) {
+    addOrder({0, 1, 2, 3}, 2);
+    data->currency = 999'999'990;
+    data->skewerSelled = std::numeric_limits<int>::max();
+    drag(ready({0, 1, 2, 3}, 2, 0), &packing());
+    EXPECT_EQ(data->currency, 999'999'999);
+    EXPECT_EQ(data->skewerSelled, std::numeric_limits<int>::max());
+    EXPECT_EQ(stats().completedOrderCount, 1);
 }
 
 TEST_F(ServingTest, RefusedSkewersGoBackToTheirGrill) {
@@ -302,6 +331,60 @@ TEST_F(ServingTest, ASaleBlocksThePackingBoxFor60Frames) {
     EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 0}));
 }
 
+TEST_F(ServingTest, TheDaysLastFourUnitsAreStillSold) {
+    data->foodSupply = {2, 2, 0, 0, 0, 0, 0, 0, 0};
+    addOrder({0, 0, 1, 1}, 1);
+    sysInGamePhoneManager& phone = *day->childPhoneManager;
+    objInGameSkewer* skewer = ready({0, 0, 1, 1}, 1, 0);
+    // The stock is empty, but the skewer is on its way: the day stays open.
+    EXPECT_EQ(data->foodSupply, (std::array<int, kFoodKindCount>{}));
+    EXPECT_EQ(phone.isFinished, 0);
+    const int money = data->currency;
+    drag(skewer, &packing());
+    EXPECT_EQ(data->currency - money, 32);
+    EXPECT_EQ(stats().completedOrderCount, 1);
+    // It closes once the sale is packed.
+    while (packing().animStatus != 0) {
+        EXPECT_EQ(phone.isFinished, 0);
+        game.run(1);
+    }
+    game.run(1);
+    EXPECT_EQ(phone.isFinished, 1);
+    EXPECT_EQ(phone.menuState, 2);
+}
+
+TEST_F(CounterTest, TheDayClosesOnceNoFurtherSkewerCanBeFinished) {
+    struct Case {
+        const char* what;
+        int stock;     // units of Meat, the only food
+        int threaded;  // of them put on the stick, which is then thrown away
+        int closesOnTrash;
+    };
+    const Case cases[] = {
+        {"four units, one on the stick", 4, 1, 1},
+        {"four units on a full stick", 4, 4, 1},
+        {"five units, two on the stick", 5, 2, 1},
+        {"eight units: a full stick leaves four", 8, 4, 0},
+    };
+    for (const Case& c : cases) {
+        game.rt->startRoom("roomInGame");
+        day = game.rt->find<sysInGame>();
+        day->childPersonManager->destroy();
+        gui = day->childGUIManager.get();
+        data->foodSupply = {c.stock, 0, 0, 0, 0, 0, 0, 0, 0};
+        game.run(1);
+        game.runUntilInputTaken();
+        tapBoxes(std::vector<int>(c.threaded, 0));
+        game.run(1);
+        ASSERT_NE(onBoard(), nullptr) << c.what;
+        // The units on the stick still make a skewer with the rest of the stock.
+        EXPECT_EQ(day->childPhoneManager->isFinished, 0) << c.what;
+        drag(onBoard(), gui->childGUITrashCan.get());
+        game.run(1);
+        EXPECT_EQ(day->childPhoneManager->isFinished, c.closesOnTrash) << c.what;
+    }
+}
+
 TEST_F(CounterTest, TheTrashCanTakesAnySkewerAndGivesNothingBack) {
     objInGameSkewer* cooked = grilled({0, 1, 2, 0}, 0);
     tapBoxes({1, 2});
@@ -310,8 +393,9 @@ TEST_F(CounterTest, TheTrashCanTakesAnySkewerAndGivesNothingBack) {
     const int money = data->currency;
     for (objInGameSkewer* skewer : {raw, cooked}) {
         audio().clearHistory();
+        const platform::Handle<objInGameSkewer> held(skewer);
         drag(skewer, gui->childGUITrashCan.get());
-        EXPECT_TRUE(skewer->destroyed());
+        EXPECT_FALSE(held.exists());
         EXPECT_EQ(sounds(), Sounds{"sfxTrashCan"});
     }
     EXPECT_FALSE(onBoard());

@@ -157,10 +157,13 @@ TEST(TextTables, AchievementAndWarningTexts) {
     };
     for (const auto& c : std::vector<Case>{
              {0, 0, "Clear 3%Main Quests."},
+             {0, 1, "Clear 6%Main Quests."},
              {0, 2, "Clear all%Main Quests."},
              {0, 3, "Achievement%Completed."},
              {2, 0, "Sell 25%Skewers."},
              {3, 1, "Famed in%6 cities."},
+             {5, 0, "Buy 100%Resources."},
+             {5, 2, "Buy 400%Resources."},
              {6, 1, "Get 6%silver Trophies."},
              {7, 2, "Upgrade%vehicle 3 times."},
              {8, -1, "Achievement%Completed."},

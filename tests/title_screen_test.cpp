@@ -119,7 +119,8 @@ TEST(TitleScreenTest, DeleteConfirmationRemovesTheSaveOnlyOnYes) {
         EXPECT_EQ(data.currency, 0);
         EXPECT_EQ(data.position, 0);
         EXPECT_EQ(data.dateGetRewards, -1);
-        EXPECT_EQ(data.volumeMusic, 2);
+        // The volume is a setting: deleting the progress keeps it.
+        EXPECT_EQ(data.volumeMusic, 5);
         EXPECT_EQ(data.language, 1);
         EXPECT_EQ(loadDataManagerIni(), 1) << "a later start finds no save";
         // The New game button is there at once.

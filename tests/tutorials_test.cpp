@@ -505,7 +505,9 @@ TEST_F(FirstDay, TheOpeningLessonServesItsGuestAndHandsHimToTheStreet) {
     EXPECT_EQ(scene.stats->dailyProfits, 40);
 
     ASSERT_GT(scene.runUntil([&] {
-        if (lesson.dialogueLock == 1) game().tap(120, 100);
+        // The lesson is gone (and freed) once it has removed itself.
+        if (game().rt->exists<tutorialInGameBegin>() && lesson.dialogueLock == 1)
+            game().tap(120, 100);
         return !game().rt->exists<tutorialInGameBegin>();
     }),
               0);
@@ -582,7 +584,9 @@ TEST_F(ClosingLesson, TheOfferLineWaitsForTheAcceptButtonAndTheDayEndsAfterIt) {
     EXPECT_EQ(scene.data->subQuestNumber[0], kClosingSubQuest);
     EXPECT_EQ(scene.phone->isFinished, 0);
     ASSERT_GT(scene.runUntil([&] {
-        if (lesson.dialogueLock == 1) game().tap(120, 100);
+        // The lesson is gone (and freed) once it has removed itself.
+        if (game().rt->exists<tutorialInGameEnd>() && lesson.dialogueLock == 1)
+            game().tap(120, 100);
         return !game().rt->exists<tutorialInGameEnd>();
     }),
               0);

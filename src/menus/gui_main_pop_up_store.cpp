@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "progress/achievement_checks.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "text/dialogue/gui_main_dialogue_store.h"
 #include "text/food_names.h"
 
@@ -183,15 +184,15 @@ void guiMainPopUpStore::releaseWhileOpen(double, double) {
 void guiMainPopUpStore::purchase() {
     dataManager* data = findDataManager();
     if (!data || cityNumber < 0 || cityNumber >= kFoodKindCount) return;
-    const int total = pricePerPiece() * resourceAmmount;
+    const long long total = static_cast<long long>(pricePerPiece()) * resourceAmmount;
     if (data->currency < total) {
         audio().play("sfxDisabled");
         return;
     }
     // The market of a city sells the food kind with the city's number.
-    data->foodSupply[cityNumber] += resourceAmmount;
-    data->foodPurchased += resourceAmmount;
-    data->currency -= total;
+    addSaturating(data->foodSupply[cityNumber], resourceAmmount, kMaxFoodStock);
+    addSaturating(data->foodPurchased, resourceAmmount);
+    addCurrency(data->currency, -total);
     checkAchievementAccomplished(kAchievementFoodPurchased);
     leave();
     audio().play("sfxTab");

@@ -5,7 +5,11 @@
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/record_duties.h"
+#include "state/saturating.h"
 #include "text/interface_labels.h"
+
+static_assert(kWeightLimitByStorageLevel.back() == kMaxFoodStock,
+              "a full truck of one food must fit the stock's ceiling");
 
 namespace {
 

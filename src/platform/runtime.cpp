@@ -223,6 +223,7 @@ void Runtime::frame(const FrameInput& input, bool drawing) {
     for (Key k : input.keys)
         if (!(held && k == Key::Back)) each([&](Instance& i) { i.onKeyPressed(k); });
     for (const auto& t : input.texts) each([&](Instance& i) { i.onTextInput(t); });
+    if (input.composition) each([&](Instance& i) { i.onTextEditing(*input.composition); });
     dispatchClose(input.closeRequested);
 
     // A touch counts as held on every frame in which it was down at some moment, including a

@@ -23,8 +23,8 @@ struct AchievementTexts {
 };
 
 constexpr std::array<AchievementTexts, 10> kAchievementTexts = {{
-    {{"Clear DEFAULT%Main Quests.", {"3", "5", "all"}},
-     {"메인 퀘스트%DEFAULT 완료.", {"3개", "5개", "모두"}}},
+    {{"Clear DEFAULT%Main Quests.", {"3", "6", "all"}},
+     {"메인 퀘스트%DEFAULT 완료.", {"3개", "6개", "모두"}}},
     {{"Clear DEFAULT%Sub Quests.", {"5", "10", "20"}},
      {"서브 퀘스트%DEFAULT 완료.", {"5개", "10개", "20개"}}},
     {{"Sell DEFAULT%Skewers.", {"25", "50", "100"}},
@@ -33,8 +33,8 @@ constexpr std::array<AchievementTexts, 10> kAchievementTexts = {{
      {"DEFAULT 도시에서%유명해지기.", {"3개", "6개", "모든"}}},
     {{"Unlock%DEFAULT cities.", {"5", "7", "all"}},
      {"DEFAULT 도시의%허가증 받기.", {"5개", "7개", "모든"}}},
-    {{"Buy DEFAULT%Resources.", {"25", "50", "100"}},
-     {"재료%DEFAULT 사기.", {"25개", "50개", "100개"}}},
+    {{"Buy DEFAULT%Resources.", {"100", "200", "400"}},
+     {"재료%DEFAULT 사기.", {"100개", "200개", "400개"}}},
     {{"Get DEFAULT Trophies.", {"6%bronze", "6%silver", "6%golden"}},
      {"DEFAULT개 받기.", {"동 트로피%6", "은 트로피%6", "금 트로피%6"}}},
     {{"Upgrade%vehicle DEFAULT.", {"once", "twice", "3 times"}},

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr char32_t kFirstSyllable = 0xAC00;
-constexpr char32_t kLastSyllable = 0xD7A3;
 // Each syllable block holds 28 final-consonant slots; slot 0 is "no final consonant".
 constexpr char32_t kFinalSlots = 28;
 
@@ -36,8 +35,7 @@ bool hasFinalConsonant(std::string_view word) {
     const std::vector<char32_t> codes = platform::decodeUtf8(word);
     if (codes.empty()) return false;
     const char32_t last = codes.back();
-    if (last >= kFirstSyllable && last <= kLastSyllable)
-        return (last - kFirstSyllable) % kFinalSlots != 0;
+    if (isHangulSyllable(last)) return (last - kFirstSyllable) % kFinalSlots != 0;
     if (last < 0x80 && kDigitsWithFinal.find(static_cast<char>(last)) != std::string_view::npos)
         return true;
     return false;

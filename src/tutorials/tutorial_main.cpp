@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "progress/quests/quest_targets.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
 #include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
@@ -232,14 +233,14 @@ void tutorialMain::actOn(const MainStep& s) {
                 data->cityEnabled[kMainLessonCity] = 1;
                 break;
             case MainEffect::BuyMushrooms:
-                data->foodSupply[kMainLessonCity] += resourceAmmount;
+                addSaturating(data->foodSupply[kMainLessonCity], resourceAmmount, kMaxFoodStock);
                 data->currency -= getPriceFood(kMainLessonCity) * resourceAmmount;
                 break;
             case MainEffect::MainQuestOne:
                 data->mainQuestNumber = 1;
                 break;
             case MainEffect::PayReward:
-                data->currency += getRewardCurrency();
+                addCurrency(data->currency, getRewardCurrency());
                 break;
             case MainEffect::None:
                 break;
@@ -267,7 +268,7 @@ void tutorialMain::skipLesson() {
         if (tutorialStep <= 17) data->currency -= getUnlockCost();
         if (tutorialStep <= kMainBuyStep)
             data->currency -= getPriceFood(kMainLessonCity) * kMainMushroomTarget;
-        if (tutorialStep <= kMainQuestPanelStep) data->currency += getRewardCurrency();
+        if (tutorialStep <= kMainQuestPanelStep) addCurrency(data->currency, getRewardCurrency());
         data->upgradeState[kUpgradeGrill] = 1;
         data->position = kMainLessonCity;
         data->foodSupply[kMainLessonCity] = kMainMushroomTarget;

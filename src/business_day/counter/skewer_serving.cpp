@@ -15,6 +15,7 @@
 #include "progress/quests/main_quest_checks.h"
 #include "progress/quests/sub_quest_checks.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ void serveSkewer(objInGameSkewer& skewer) {
     if (guiInGameGrill* grill = gui->childGUIGrill[skewer.grillNumber()].get())
         grill->targetSkewer.reset();
     packing->startPacking(food, skewer.sauce);
-    ++data->skewerSelled;
+    addSaturating(data->skewerSelled, 1);
     // The money and the day's profit get the same price.
     const int price = getSkewerPaid(food, gauge, waited);
-    data->currency += price;
+    addCurrency(data->currency, price);
     getReputationIncreasement(gauge, waited);
     checkAchievementAccomplished(kAchievementSkewersSold);
     checkAchievementAccomplished(kAchievementFamedCities);
@@ -85,7 +86,7 @@ void serveSkewer(objInGameSkewer& skewer) {
             controller ? controller->childStatisticsManager.get() : nullptr) {
         ++stats->completedOrderCount;
         stats->successfulOrderCount += getInGameStatisticsOrder(gauge, waited);
-        stats->dailyProfits += price;
+        addSaturating(stats->dailyProfits, price);
     }
     skewer.destroy();
 }

@@ -240,6 +240,11 @@ class WindowHost : public Host {
                 break;
             case SDL_TEXTINPUT:
                 in.texts.emplace_back(e.text.text);
+                // A committed syllable ends its composition.
+                in.composition = std::string();
+                break;
+            case SDL_TEXTEDITING:
+                in.composition = std::string(e.edit.text);
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -259,6 +264,9 @@ class WindowHost : public Host {
             case SDL_SCANCODE_RETURN:
             case SDL_SCANCODE_KP_ENTER:
                 in.keys.push_back(Key::Enter);
+                break;
+            case SDL_SCANCODE_BACKSPACE:
+                in.keys.push_back(Key::Backspace);
                 break;
             case SDL_SCANCODE_SPACE:
                 in.keys.push_back(Key::Space);

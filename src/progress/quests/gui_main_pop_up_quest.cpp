@@ -12,6 +12,7 @@
 #include "progress/quests/quest_panel_layout.h"
 #include "progress/quests/quest_targets.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "text/dialogue/gui_main_dialogue.h"
 #include "text/dialogue/gui_main_dialogue_quest.h"
 #include "world_map/sys_main.h"
@@ -89,7 +90,7 @@ bool guiMainPopUpQuest::cashIn() {
         }
         data->subQuestNumber[1] = -1;
         data->subQuestCurrentValue[1] = 0;
-        data->subQuestCleared += 1;
+        addSaturating(data->subQuestCleared, 1);
         checkAchievementAccomplished(achievement::kSubQuests);
         checkMainQuestAccomplished(kMainQuestSubQuest);
     }
@@ -101,7 +102,7 @@ void guiMainPopUpQuest::payReward() {
     const int reward = getRewardCurrency();
     if (sysMain* system = parentsSystem.get())
         if (guiMainPopUpReward* panel = system->childPopUpReward.get()) panel->showReward(reward);
-    if (dataManager* data = findDataManager()) data->currency += reward;
+    if (dataManager* data = findDataManager()) addCurrency(data->currency, reward);
 }
 
 void guiMainPopUpQuest::resetQuest() {
