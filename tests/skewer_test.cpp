@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "business_day/counter/cooking_tint.h"
 #include "counter_fixture.h"
@@ -314,6 +315,51 @@ TEST_F(ServingTest, ARefusedSkewerShowsARedCrossOverTheBox) {
         if (c.ordered) list().requestServed(0);
         throwAwayEverything();
     }
+}
+
+// Frame by frame through the three packing phases: the packed skewer stands in its box while the
+// lid closes and while the box flies away, and the next box rises behind the sauce bottles.
+TEST_F(ServingTest, ThePackedSkewerStaysInItsBoxAndTheNewBoxRisesBehindTheBottles) {
+    game.run(40);
+    packing().startPacking({0, 1, 2, 3}, 1);
+    auto& g = game.host->graphics();
+    std::vector<int> phasesSeen;
+    for (int frame = 0; frame < 100; ++frame) {
+        std::vector<platform::DrawnItem> drawn;
+        g.recordDrawing(&drawn);
+        game.frame({}, true);
+        g.recordDrawing(nullptr);
+        // The phase the frame was drawn in.
+        const int phase = packing().animStatus;
+        if (phase == 0) break;
+        if (phasesSeen.empty() || phasesSeen.back() != phase) phasesSeen.push_back(phase);
+        const platform::DrawnItem* box = nullptr;
+        const platform::DrawnItem* stick = nullptr;
+        std::size_t boxAt = 0, lastBottleAt = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].what == "sprInGameGUIPacking" && !box) {
+                box = &drawn[i];
+                boxAt = i;
+            }
+            if (drawn[i].what == "sprInGameSkewerStick") stick = &drawn[i];
+            if (drawn[i].what == "sprInGameGUISauce") lastBottleAt = i;
+        }
+        ASSERT_NE(box, nullptr);
+        if (phase == 3) {
+            EXPECT_EQ(stick, nullptr);
+            EXPECT_GT(lastBottleAt, boxAt) << "the new box is drawn over the bottles";
+            continue;
+        }
+        ASSERT_NE(stick, nullptr) << "phase " << phase;
+        // The stick's foot, two units above the bottom of its picture.
+        const double footX = (stick->bounds.left + stick->bounds.right) / 2;
+        const double footY = stick->bounds.bottom - 2;
+        EXPECT_GT(footX, box->bounds.left) << "phase " << phase;
+        EXPECT_LT(footX, box->bounds.right) << "phase " << phase;
+        EXPECT_GT(footY, box->bounds.top) << "phase " << phase;
+        EXPECT_LT(footY, box->bounds.bottom) << "phase " << phase;
+    }
+    EXPECT_EQ(phasesSeen, (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(ServingTest, ASaleBlocksThePackingBoxFor60Frames) {

@@ -108,7 +108,7 @@ SPRITES_LIST = [
            ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
     Sprite("sprNewGameTopBar", "front_end", "front_end", 2, 180, 320, (0, 0), with_plain_frames(draw_new_game_top_bar, 1),
            ["the whole new-game backdrop: a striped yellow top bar (0 to 56, scalloped lower edge) with \"NEW GAME\" above the gender buttons and Tarrowmere waving on the right, and a dotted plum background below",
-            "the same without its lettering, for a Korean title centred at (105, 12)"]),
+            "the same without its lettering, for a Korean title centred at (105, 14)"]),
     Sprite("sprNewGamePreview", "front_end", "front_end", 1, 28, 44, (0, 0), draw_new_game_preview,
            ["a window on a sky with a strip of grass; the figure stands at (14, 38) inside it"]),
     Sprite("sprNewGamePersonM", "front_end", "front_end", 4, 20, 32, (10, 32), draw_person_m,

@@ -28,7 +28,7 @@ def draw_new_game_top_bar(svg, i, x0):
     for x in range(0, 180, 10):
         L.c(x + 5, 56, 5, fill=SUN)
     L.p(" ".join("M%s 56 A5 5 0 0 0 %s 56" % (f(x), f(x + 10)) for x in range(0, 180, 10)), fill="none", stroke="#e0a020", stroke_width=1)
-    label(L, "NEW GAME", 105, 12, 1.15, fill=WHITE, weight=1.15)
+    label(L, "NEW GAME", 105, 14, 1.15, fill=WHITE, weight=1.15)
     # Tarrowmere peeks in from the right.
     penguin(svg, x0 + 147, 39, 9.5, mood="happy", wave=True, feet=False)
 

@@ -20,6 +20,8 @@ constexpr double kPhaseEnd = 1 - 1e-9;
 constexpr double kOpenLift = 20;
 // The cross fades out over its last frames rather than blinking off.
 constexpr int kRefusedFadeFrames = 10;
+// The packed skewer stands on the box's floor, 13 below the box's origin (the box reaches 14).
+constexpr double kPackedFootInBox = 13;
 }  // namespace
 
 guiInGamePacking::guiInGamePacking() {
@@ -42,12 +44,15 @@ void guiInGamePacking::startPacking(const std::array<int, 4>& soldFood, int sold
 void guiInGamePacking::step() {
     if (isScenePaused(phoneManager.get(), popUpQuest.get())) return;
     if (refusedCount > 0) --refusedCount;
-    if (animStatus == 0) return;
-    double& progress = animPhase[animStatus - 1];
-    progress += kPhaseStep;
-    if (progress < kPhaseEnd) return;
-    progress = 0;
-    animStatus = animStatus == 3 ? 0 : animStatus + 1;
+    if (animStatus != 0) {
+        double& progress = animPhase[animStatus - 1];
+        progress += kPhaseStep;
+        if (progress >= kPhaseEnd) {
+            progress = 0;
+            animStatus = animStatus == 3 ? 0 : animStatus + 1;
+        }
+    }
+    depth = animStatus == 3 ? depth::kBehindBottles : depth::kCounter;
 }
 
 void guiInGamePacking::draw() {
@@ -58,15 +63,18 @@ void guiInGamePacking::draw() {
             break;
         case 1: {
             const double p = animPhase[0];
-            g.drawSprite(sprite, kOpenBox, x, y - kOpenLift);
-            drawSkewerPacking(*this, x - 8, y + 16, sauce);
+            const double boxY = y - kOpenLift;
+            g.drawSprite(sprite, kOpenBox, x, boxY);
+            drawSkewerPacking(*this, x - 8, boxY + kPackedFootInBox, sauce);
             g.drawSprite(sprite, kLid, x, y - 44 + 24 * p, {.alpha = p});
             break;
         }
         case 2: {
+            // The skewer leaves in its box.
             const double p = animPhase[1];
             const double boxY = y - kOpenLift - 48 * p;
             g.drawSprite(sprite, kOpenBox, x, boxY, {.alpha = 1 - p});
+            drawSkewerPacking(*this, x - 8, boxY + kPackedFootInBox, sauce, 1 - p);
             g.drawSprite(sprite, kLid, x, boxY, {.alpha = 1 - p});
             break;
         }
@@ -94,8 +102,8 @@ void drawPackingRefusal(double x, double y, int framesLeft) {
                  {.alpha = std::min(1.0, framesLeft / double(kRefusedFadeFrames))});
 }
 
-void drawSkewerPacking(const guiInGamePacking& box, double x, double y, int sauce) {
+void drawSkewerPacking(const guiInGamePacking& box, double x, double y, int sauce, double alpha) {
     // Packed upright in the box, the foods sit closer together than on the grill.
     constexpr double kPackedFoodGap = 4;
-    drawSkewerFigure(x, y, box.food, sauce, kPackedFoodGap);
+    drawSkewerFigure(x, y, box.food, sauce, kPackedFoodGap, nullptr, alpha);
 }

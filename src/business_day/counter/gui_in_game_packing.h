@@ -43,4 +43,5 @@ void drawPackingRefusal(double x, double y, int framesLeft);
 
 // The packed skewer: the box's four foods closer together (4 units apart), without cooking
 // tint, always with the given sauce.
-void drawSkewerPacking(const guiInGamePacking& box, double x, double y, int sauce);
+void drawSkewerPacking(const guiInGamePacking& box, double x, double y, int sauce,
+                       double alpha = 1);

@@ -22,7 +22,7 @@ SkewerSprites lookUp(const platform::Graphics& gfx) {
 }  // namespace
 
 void drawSkewerFigure(double x, double y, const std::array<int, 4>& food, int sauce, double foodGap,
-                      const SkewerTint* tint) {
+                      const SkewerTint* tint, double alpha) {
     platform::Graphics& gfx = platform::Runtime::current().gfx();
     const SkewerSprites s = lookUp(gfx);
     auto foodY = [&](int i) { return y - (kFirstFoodHeight + foodGap * i); };
@@ -31,14 +31,16 @@ void drawSkewerFigure(double x, double y, const std::array<int, 4>& food, int sa
             if (food[i] >= 0) drawOne(food[i], foodY(i));
     };
 
-    gfx.drawSprite(s.stickBack, 0, x, y);
-    eachFood([&](int kind, double fy) { gfx.drawSprite(s.foodBack, kind, x, fy); });
-    if (sauce >= 0) gfx.drawSprite(s.sauceBack, sauce, x, y - kSauceHeight);
-    gfx.drawSprite(s.stick, 0, x, y);
-    eachFood([&](int kind, double fy) { gfx.drawSprite(s.food, kind, x, fy); });
+    const platform::DrawParams faded{.alpha = alpha};
+    gfx.drawSprite(s.stickBack, 0, x, y, faded);
+    eachFood([&](int kind, double fy) { gfx.drawSprite(s.foodBack, kind, x, fy, faded); });
+    if (sauce >= 0) gfx.drawSprite(s.sauceBack, sauce, x, y - kSauceHeight, faded);
+    gfx.drawSprite(s.stick, 0, x, y, faded);
+    eachFood([&](int kind, double fy) { gfx.drawSprite(s.food, kind, x, fy, faded); });
     if (tint)
         eachFood([&](int kind, double fy) {
-            gfx.drawSprite(s.foodTint, kind, x, fy, {.blend = tint->color, .alpha = tint->alpha});
+            gfx.drawSprite(s.foodTint, kind, x, fy,
+                           {.blend = tint->color, .alpha = tint->alpha * alpha});
         });
-    if (sauce >= 0) gfx.drawSprite(s.sauce, sauce, x, y - kSauceHeight);
+    if (sauce >= 0) gfx.drawSprite(s.sauce, sauce, x, y - kSauceHeight, faded);
 }

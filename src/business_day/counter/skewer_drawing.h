@@ -14,6 +14,6 @@ struct SkewerTint {
 // stick, the foods, the tint when given, and the sauce. Food i sits 9 + foodGap * i above the
 // foot and the sauce 18 above it; -1 foods and sauce are left out. The order cards, the
 // skewers at the counter and the packing box all draw through here, so a card shows exactly
-// the skewer it asks for.
+// the skewer it asks for. `alpha` fades the whole figure (the packing box flying away).
 void drawSkewerFigure(double x, double y, const std::array<int, 4>& food, int sauce, double foodGap,
-                      const SkewerTint* tint = nullptr);
+                      const SkewerTint* tint = nullptr, double alpha = 1);
