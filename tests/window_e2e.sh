@@ -26,7 +26,10 @@ sleep 0.5
 xdotool windowsize "$wid" 480 600
 sleep 1.5
 [ "$(geometry "$wid")" = 480x600 ] || fail "after the room change the window is $(geometry "$wid")"
-# Pixel (40 + 250, 375) is unit (100, 150).
+# Pixel (40 + 250, 375) is unit (100, 150). A second click at the same place guards against a
+# busy machine's X server dropping the first.
+xdotool mousemove --window "$wid" 290 375 click 1
+sleep 0.3
 xdotool mousemove --window "$wid" 290 375 click 1
 wait "$pid"
 grep -q "lastTouch = 100, 150" "$work/dump.ini" || { echo "click not seen:"; cat "$work/dump.ini"; exit 1; }

@@ -20,6 +20,7 @@
 #include "platform/asset_location.h"
 #include "platform/host.h"
 #include "platform/runtime.h"
+#include "platform/sdl/sdl_graphics.h"
 #include "platform/sound_cache.h"
 #include "state/data_manager.h"
 
@@ -116,10 +117,16 @@ int resize(double seconds) {
         game.host->device().setWindowSize(320 + 4 * step, 480 + 6 * step);
         frames.push_back(game.frame());
     }
-    // The drag has ended: the sharp pictures for the final size arrive after it.
-    game.runFor(1);
-    std::printf("resize_frame_p50_ms %.3f\nresize_frame_max_ms %.3f\n", percentile(frames, 0.5),
-                percentile(frames, 1.0));
+    // The drag has ended: the sharp pictures for the final size arrive in the second after it.
+    std::vector<double> after;
+    const Clock::time_point settled = Clock::now() + std::chrono::seconds(1);
+    while (Clock::now() < settled) after.push_back(game.frame());
+    auto& g = dynamic_cast<platform::SdlGraphics&>(game.host->graphics());
+    std::printf(
+        "resize_frames %zu\nresize_frame_p50_ms %.3f\nresize_frame_max_ms %.3f\n"
+        "after_resize_frame_max_ms %.3f\nsharp_after_resize %d\n",
+        frames.size(), percentile(frames, 0.5), percentile(frames, 1.0), percentile(after, 1.0),
+        g.texturePixelsPerUnit() == g.pixelsPerUnit() ? 1 : 0);
     return 0;
 }
 

@@ -28,6 +28,11 @@ Uint8 toByte(double unit) {
 
 // Text textures unused for this many frames are freed; the cache stays small.
 constexpr std::uint64_t kTextCacheFrames = 180;
+// Frames the output size must stand still before pictures are rasterised for it: a dragged
+// resize sends a new size nearly every frame, and each rasterising would be thrown away.
+constexpr int kSettleFrames = 12;
+// Finished pictures turned into textures per frame; a handful keeps every frame short.
+constexpr int kUploadsPerFrame = 8;
 
 }  // namespace
 
@@ -46,6 +51,8 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
 
 SdlGraphics::~SdlGraphics() {
     background_.stop();
+    for (SDL_Texture*& t : pendingTextures_)
+        if (t) SDL_DestroyTexture(t);
     dropTextures();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     if (lastCapture_) SDL_FreeSurface(lastCapture_);
@@ -59,6 +66,19 @@ void SdlGraphics::dropTextures() {
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     texts_.clear();
+    dropSurfaces();
+}
+
+void SdlGraphics::dropFontsAndText() {
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+void SdlGraphics::dropSurfaces() {
+    // Their owners see them gone and paint them again, with the current pictures.
     for (auto& s : surfaces_) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = nullptr;
@@ -69,6 +89,8 @@ void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
     dropTextures();
     renderer_ = renderer;
     updateScale();
+    // Nothing is rasterised yet: the first pictures are made at the output's density.
+    texturePpu_ = ppu_;
 }
 
 void SdlGraphics::setView(double width, double height) {
@@ -84,12 +106,15 @@ void SdlGraphics::updateScale() {
     if (outW <= 0 || outH <= 0) return;
     const double ppu = std::min(outW / viewWidth_, outH / viewHeight_);
     if (std::abs(ppu - ppu_) > 1e-9) {
-        // A new density: pictures and glyphs are rasterised again so they stay sharp.
-        dropTextures();
-        for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
         ppu_ = ppu;
-        if (background_.running()) loadInBackground(threads_);
+        settledFrames_ = 0;
+        if (!deferred_) {
+            // A new density: pictures and glyphs are rasterised again so they stay sharp.
+            dropTextures();
+            dropFontsAndText();
+            texturePpu_ = ppu_;
+            if (background_.running()) loadInBackground(threads_);
+        }
     }
     screenOffsetX_ = std::floor((outW - viewWidth_ * ppu_) / 2);
     screenOffsetY_ = std::floor((outH - viewHeight_ * ppu_) / 2);
@@ -143,33 +168,83 @@ SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu) const {
 
 void SdlGraphics::loadInBackground(int threads) {
     threads_ = std::max(1, threads);
-    const double ppu = ppu_;
+    const double ppu = texturePpu_;
     background_.start(
         catalog_.size(), [this, ppu](int id) { return rasteriseSprite(id, ppu); }, threads_);
 }
 
 bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface) {
     if (!surface) return false;
-    const SpriteInfo& info = catalog_.info(id);
-    SpriteTexture& t = sprites_[id];
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    t.framePixelsW = surface->w / info.frames - kGutter;
-    t.framePixelsH = surface->h;
-    t.gutter = kGutter;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (!t.texture) return false;
+    return install(id, texture);
+}
+
+bool SdlGraphics::install(SpriteId id, SDL_Texture* texture) {
+    SpriteTexture& t = sprites_[id];
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = {};
+    if (!texture) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    t.texture = texture;
+    t.framePixelsW = w / catalog_.info(id).frames - kGutter;
+    t.framePixelsH = h;
+    t.gutter = kGutter;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+void SdlGraphics::advanceRebuild() {
+    const bool wrongDensity = std::abs(ppu_ - texturePpu_) > 1e-9;
+    if (pendingPpu_ <= 0) {
+        // Only once the size has stood still: a drag keeps drawing the old pictures, scaled.
+        if (!wrongDensity || settledFrames_ < kSettleFrames) return;
+        pendingPpu_ = ppu_;
+        pendingTextures_.assign(static_cast<std::size_t>(catalog_.size()), nullptr);
+        pendingDone_.assign(static_cast<std::size_t>(catalog_.size()), false);
+        const double ppu = pendingPpu_;
+        background_.start(
+            catalog_.size(), [this, ppu](int id) { return rasteriseSprite(id, ppu); }, threads_);
+        return;
+    }
+    for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < kUploadsPerFrame; ++id) {
+        if (pendingDone_[id] || !background_.ready(id)) continue;
+        if (SDL_Surface* s = background_.take(id)) {
+            pendingTextures_[id] = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+            ++uploads;
+        }
+        pendingDone_[id] = true;
+    }
+    // The set is complete when every picture in use has its new texture; the rest follow later.
+    for (SpriteId id = 0; id < catalog_.size(); ++id)
+        if (sprites_[id].texture && !pendingDone_[id]) return;
+    for (SpriteId id = 0; id < catalog_.size(); ++id) {
+        if (pendingDone_[id]) {
+            install(id, pendingTextures_[id]);
+        } else if (sprites_[id].texture) {
+            install(id, nullptr);
+        }
+        pendingTextures_[id] = nullptr;
+    }
+    texturePpu_ = pendingPpu_;
+    pendingPpu_ = 0;
+    dropFontsAndText();
+    // The workers go on with the pictures not yet needed, now at the drawn density.
+    dropSurfaces();
 }
 
 const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
     if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
     SpriteTexture& t = sprites_[id];
     if (t.texture) return &t;
-    SDL_Surface* surface = background_.take(id);
+    // While a new density is being made the workers' results are for it, not for the set now
+    // drawn: a picture first needed meanwhile is made here, to match the others.
+    SDL_Surface* surface = pendingPpu_ > 0 ? nullptr : background_.take(id);
     if (!surface) {
-        background_.claim(id);
-        surface = rasteriseSprite(id, ppu_);
+        if (pendingPpu_ <= 0) background_.claim(id);
+        surface = rasteriseSprite(id, texturePpu_);
     }
     return upload(id, surface) ? &t : nullptr;
 }
@@ -219,7 +294,7 @@ TTF_Font* SdlGraphics::font(Font f, double scale) {
         std::make_pair(static_cast<int>(f), static_cast<int>(std::lround(scale * 100)));
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* opened = openGameFont(f, ppu_ * scale);
+    TTF_Font* opened = openGameFont(f, texturePpu_ * scale);
     fonts_[key] = opened;
     return opened;
 }
@@ -261,13 +336,16 @@ void SdlGraphics::drawText(Font f, double x, double y, std::string_view utf8,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         TextTexture* t = textTexture(f, style.scale, lines[i]);
         if (!t) continue;
-        const double widthUnits = t->w / ppu_;
+        // Glyphs made at another density stand in, scaled, until the new ones are made.
+        const double glyphScale = ppu_ / texturePpu_;
+        const double widthUnits = t->w / texturePpu_;
         double left = x;
         if (style.halign == HAlign::Center) left -= widthUnits / 2;
         if (style.halign == HAlign::Right) left -= widthUnits;
         float px, py;
         toPixels(left, top + sep * static_cast<double>(i), &px, &py);
-        SDL_FRect dst{px, py, static_cast<float>(t->w), static_cast<float>(t->h)};
+        SDL_FRect dst{px, py, static_cast<float>(t->w * glyphScale),
+                      static_cast<float>(t->h * glyphScale)};
         SDL_SetTextureColorMod(t->texture, style.color.r, style.color.g, style.color.b);
         SDL_SetTextureAlphaMod(t->texture, toByte(style.alpha));
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
@@ -370,10 +448,12 @@ void SdlGraphics::endFrame() {
         }
     }
     SDL_RenderPresent(renderer_);
+    ++settledFrames_;
+    if (deferred_) advanceRebuild();
     // Turn a few pictures finished in the background into textures; a handful per frame keeps
     // every frame short.
-    if (background_.running())
-        for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < 8; ++id)
+    if (background_.running() && pendingPpu_ <= 0)
+        for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < kUploadsPerFrame; ++id)
             if (!sprites_[id].texture)
                 if (SDL_Surface* s = background_.take(id)) uploads += upload(id, s) ? 1 : 0;
     // Forget text that has not been drawn for a while.

@@ -32,6 +32,16 @@ class SdlGraphics : public Graphics {
     // Rasterises every sprite on worker threads while the game runs; a picture needed before
     // its turn is made at once.
     void loadInBackground(int threads);
+    // A window's way with a new density (a resize, a display's scale): the old pictures are drawn
+    // scaled until the size has stood still for a moment, then new ones are rasterised on the
+    // workers and swapped in all together. Off (the headless way), a new density rasterises again
+    // at once, so a run's pixels never depend on the workers' timing.
+    void setDeferredRasterising(bool on) { deferred_ = on; }
+    // The density the current pictures were rasterised at; differs from pixelsPerUnit() while
+    // scaled pictures stand in.
+    double texturePixelsPerUnit() const { return texturePpu_; }
+    // True while pictures for a new density are being made.
+    bool rasterisingForNewDensity() const { return pendingPpu_ > 0; }
     // Names of sprites whose picture cannot be rasterised (a broken or missing SVG).
     std::vector<std::string> unloadableSprites();
     double pixelsPerUnit() const { return ppu_; }
@@ -75,9 +85,16 @@ class SdlGraphics : public Graphics {
 
     void updateScale();
     void dropTextures();
+    void dropFontsAndText();
+    void dropSurfaces();
+    // The deferred path: starts a rebuild once the size has settled, moves finished pictures
+    // into textures a few a frame, and swaps the whole set in when it is complete.
+    void advanceRebuild();
     const SpriteTexture* spriteTexture(SpriteId id);
     SDL_Surface* rasteriseSprite(SpriteId id, double ppu) const;
     bool upload(SpriteId id, SDL_Surface* surface);
+    // Makes the texture the sprite's picture (null clears it), freeing the one it had.
+    bool install(SpriteId id, SDL_Texture* texture);
     static constexpr int kGutter = 2;
     TTF_Font* font(Font font, double scale);
     TextTexture* textTexture(Font f, double scale, const std::string& line);
@@ -85,7 +102,13 @@ class SdlGraphics : public Graphics {
 
     SDL_Renderer* renderer_ = nullptr;
     std::string loadError_;
-    double ppu_ = 2;
+    double ppu_ = 2;         // the output's pixels per unit: where things are drawn
+    double texturePpu_ = 2;  // what the pictures and glyphs were rasterised at
+    bool deferred_ = false;
+    int settledFrames_ = 0;
+    double pendingPpu_ = 0;  // the density being rasterised for; 0 when none
+    std::vector<SDL_Texture*> pendingTextures_;
+    std::vector<bool> pendingDone_;
     double offsetX_ = 0, offsetY_ = 0;  // letterbox, in output pixels; 0 while drawing a surface
     double screenOffsetX_ = 0, screenOffsetY_ = 0;
     std::vector<std::string> svgSources_;

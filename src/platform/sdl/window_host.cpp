@@ -59,8 +59,11 @@ class WindowHost : public Host {
         graphics_ = std::make_unique<SdlGraphics>(config.assetFolder + "/sprites");
         if (!graphics_->loaded()) error_ = graphics_->loadError();
         graphics_->setRenderer(renderer_);
+        graphics_->setDeferredRasterising(true);
+        // A few workers: enough to finish the pictures during the splash, few enough to leave
+        // the main thread its core while they run.
         graphics_->loadInBackground(
-            static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+            static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
         audio_ =
             std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder);
         SDL_StartTextInput();
