@@ -22,6 +22,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "platform/sound_cache.h"
+#include "platform/window_placement.h"
 #include "state/data_manager.h"
 
 namespace {
@@ -50,14 +51,18 @@ double percentile(std::vector<double> v, double p) {
 
 struct WindowGame {
     WindowGame() {
-        platform::HostConfig config;
-        config.assetFolder = platform::defaultAssetFolder();
-        config.soundCacheFolder = platform::SoundCache::defaultFolder();
-        host = platform::makeWindowHost(config);
         folder = std::filesystem::temp_directory_path() /
                  ("skewer-window-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         storage = std::make_unique<platform::Storage>(folder.string());
+        // The raw programs' window size, so that the figures compare like with like.
+        storage->writeAtomic(platform::kWindowPlacementFile,
+                             platform::windowPlacementText({0, 0, 320, 480}));
+        platform::HostConfig config;
+        config.assetFolder = platform::defaultAssetFolder();
+        config.soundCacheFolder = platform::SoundCache::defaultFolder();
+        config.dataFolder = folder.string();
+        host = platform::makeWindowHost(config);
         rt = std::make_unique<platform::Runtime>(host->graphics(), host->audio(), host->device(),
                                                  *storage, 1);
         registerGameRooms(*rt);
@@ -98,7 +103,8 @@ int idle(const std::string& room, double seconds) {
     const Clock::time_point t0 = Clock::now();
     game.runFor(seconds);
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    std::printf("cpu_percent %.2f\n", 100.0 * (cpuSeconds() - cpu0) / wall);
+    std::printf("cpu_percent %.2f\npeak_MiB %.1f\n", 100.0 * (cpuSeconds() - cpu0) / wall,
+                peakMiB());
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/background_rasteriser.h"
 
+#include <chrono>
+
 namespace platform {
 
 BackgroundRasteriser::Run::~Run() {
@@ -53,10 +55,15 @@ void BackgroundRasteriser::work(const std::shared_ptr<Run>& run) {
         int expected = kTodo;
         if (!run->states[id].compare_exchange_strong(expected, kWorking)) continue;
         SDL_Surface* made = run->job(id);
+        // Finished pictures wait for the main thread a few a frame; the workers keep only a few
+        // of them ahead, so the waiting surfaces never add up to the whole set in memory.
+        while (made && run->waiting >= kMostWaiting && !run->stopping)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         std::lock_guard lock(run->mutex);
         expected = kWorking;
         if (run->states[id].compare_exchange_strong(expected, kReady)) {
             run->results[id] = made;
+            if (made) ++run->waiting;
         } else if (made) {
             SDL_FreeSurface(made);  // the main thread made its own meanwhile
         }
@@ -73,6 +80,7 @@ SDL_Surface* BackgroundRasteriser::take(int id) {
     SDL_Surface* s = run_->results[id];
     run_->results[id] = nullptr;
     run_->states[id] = kTaken;
+    if (s) --run_->waiting;
     return s;
 }
 
@@ -82,6 +90,7 @@ void BackgroundRasteriser::claim(int id) {
     if (run_->results[id]) {
         SDL_FreeSurface(run_->results[id]);
         run_->results[id] = nullptr;
+        --run_->waiting;
     }
     run_->states[id] = kTaken;
 }

@@ -35,6 +35,7 @@ class BackgroundRasteriser {
 
   private:
     enum State : int { kTodo, kWorking, kReady, kTaken };
+    static constexpr int kMostWaiting = 6;
     // One run's own state, shared with its workers so that a stopped run can end by itself.
     struct Run {
         Job job;
@@ -44,6 +45,7 @@ class BackgroundRasteriser {
         std::mutex mutex;
         std::atomic<int> next{0};
         std::atomic<bool> stopping{false};
+        std::atomic<int> waiting{0};  // finished surfaces not yet taken
         ~Run();
     };
     static void work(const std::shared_ptr<Run>& run);

@@ -203,9 +203,14 @@ void SdlGraphics::advanceRebuild() {
         pendingPpu_ = ppu_;
         pendingTextures_.assign(static_cast<std::size_t>(catalog_.size()), nullptr);
         pendingDone_.assign(static_cast<std::size_t>(catalog_.size()), false);
+        // Only the pictures in use are made again; the others wait until they are first drawn.
+        std::vector<bool> inUse(static_cast<std::size_t>(catalog_.size()));
+        for (SpriteId id = 0; id < catalog_.size(); ++id) inUse[id] = sprites_[id].texture;
         const double ppu = pendingPpu_;
         background_.start(
-            catalog_.size(), [this, ppu](int id) { return rasteriseSprite(id, ppu); }, threads_);
+            catalog_.size(),
+            [this, ppu, inUse](int id) { return inUse[id] ? rasteriseSprite(id, ppu) : nullptr; },
+            threads_);
         return;
     }
     for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < kUploadsPerFrame; ++id) {

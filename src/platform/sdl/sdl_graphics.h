@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -32,6 +33,8 @@ class SdlGraphics : public Graphics {
     // Rasterises every sprite on worker threads while the game runs; a picture needed before
     // its turn is made at once.
     void loadInBackground(int threads);
+    // Workers for rasterising in the background (a new density's pictures).
+    void setWorkerThreads(int threads) { threads_ = std::max(1, threads); }
     // A window's way with a new density (a resize, a display's scale): the old pictures are drawn
     // scaled until the size has stood still for a moment, then new ones are rasterised on the
     // workers and swapped in all together. Off (the headless way), a new density rasterises again

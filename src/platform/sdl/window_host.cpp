@@ -60,9 +60,10 @@ class WindowHost : public Host {
         if (!graphics_->loaded()) error_ = graphics_->loadError();
         graphics_->setRenderer(renderer_);
         graphics_->setDeferredRasterising(true);
-        // A few workers: enough to finish the pictures during the splash, few enough to leave
-        // the main thread its core while they run.
-        graphics_->loadInBackground(
+        // Pictures are made as rooms first draw them, not all ahead: the whole set would hold
+        // several times the memory a room needs. A few workers remake the ones in use for a new
+        // density, few enough to leave the main thread its core.
+        graphics_->setWorkerThreads(
             static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
         audio_ =
             std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder);
