@@ -175,12 +175,25 @@ void SdlGraphics::loadInBackground(int threads) {
 
 bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface) {
     if (!surface) return false;
+    const bool opaque = framesOpaque(surface, catalog_.info(id).frames);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    return install(id, texture);
+    return install(id, texture, opaque);
 }
 
-bool SdlGraphics::install(SpriteId id, SDL_Texture* texture) {
+bool SdlGraphics::framesOpaque(SDL_Surface* packed, int frames) {
+    if (!packed || packed->format->format != SDL_PIXELFORMAT_RGBA32 || frames <= 0) return false;
+    const int frameW = packed->w / frames - kGutter;
+    for (int y = 0; y < packed->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(packed->pixels) + y * packed->pitch;
+        for (int f = 0; f < frames; ++f)
+            for (int x = f * (frameW + kGutter); x < f * (frameW + kGutter) + frameW; ++x)
+                if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
+bool SdlGraphics::install(SpriteId id, SDL_Texture* texture, bool opaque) {
     SpriteTexture& t = sprites_[id];
     if (t.texture) SDL_DestroyTexture(t.texture);
     t = {};
@@ -191,7 +204,8 @@ bool SdlGraphics::install(SpriteId id, SDL_Texture* texture) {
     t.framePixelsW = w / catalog_.info(id).frames - kGutter;
     t.framePixelsH = h;
     t.gutter = kGutter;
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.opaque = opaque;
+    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -203,6 +217,7 @@ void SdlGraphics::advanceRebuild() {
         pendingPpu_ = ppu_;
         pendingTextures_.assign(static_cast<std::size_t>(catalog_.size()), nullptr);
         pendingDone_.assign(static_cast<std::size_t>(catalog_.size()), false);
+        pendingOpaque_.assign(static_cast<std::size_t>(catalog_.size()), false);
         // Only the pictures in use are made again; the others wait until they are first drawn.
         std::vector<bool> inUse(static_cast<std::size_t>(catalog_.size()));
         for (SpriteId id = 0; id < catalog_.size(); ++id) inUse[id] = sprites_[id].texture;
@@ -216,6 +231,7 @@ void SdlGraphics::advanceRebuild() {
     for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < kUploadsPerFrame; ++id) {
         if (pendingDone_[id] || !background_.ready(id)) continue;
         if (SDL_Surface* s = background_.take(id)) {
+            pendingOpaque_[id] = framesOpaque(s, catalog_.info(id).frames);
             pendingTextures_[id] = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
             ++uploads;
@@ -227,9 +243,9 @@ void SdlGraphics::advanceRebuild() {
         if (sprites_[id].texture && !pendingDone_[id]) return;
     for (SpriteId id = 0; id < catalog_.size(); ++id) {
         if (pendingDone_[id]) {
-            install(id, pendingTextures_[id]);
+            install(id, pendingTextures_[id], pendingOpaque_[id]);
         } else if (sprites_[id].texture) {
-            install(id, nullptr);
+            install(id, nullptr, false);
         }
         pendingTextures_[id] = nullptr;
     }
@@ -279,8 +295,14 @@ void SdlGraphics::drawSprite(SpriteId id, int frame, double x, double y, const D
     if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(t->texture, p.blend.r, p.blend.g, p.blend.b);
     SDL_SetTextureAlphaMod(t->texture, toByte(p.alpha));
-    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // An opaque picture fading in or out needs its blending back for that draw.
+    if (t->opaque)
+        SDL_SetTextureBlendMode(t->texture, p.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlGraphics::fillRect(const Rect& rect, Color color, double alpha) {

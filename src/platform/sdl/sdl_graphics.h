@@ -75,6 +75,9 @@ class SdlGraphics : public Graphics {
         SDL_Texture* texture = nullptr;
         int framePixelsW = 0, framePixelsH = 0;
         int gutter = 0;
+        // Every pixel of every frame fully covers: drawn as a copy, without blending, which is
+        // the same picture at a fraction of a software renderer's cost.
+        bool opaque = false;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -97,7 +100,8 @@ class SdlGraphics : public Graphics {
     SDL_Surface* rasteriseSprite(SpriteId id, double ppu) const;
     bool upload(SpriteId id, SDL_Surface* surface);
     // Makes the texture the sprite's picture (null clears it), freeing the one it had.
-    bool install(SpriteId id, SDL_Texture* texture);
+    bool install(SpriteId id, SDL_Texture* texture, bool opaque);
+    static bool framesOpaque(SDL_Surface* packed, int frames);
     static constexpr int kGutter = 2;
     TTF_Font* font(Font font, double scale);
     TextTexture* textTexture(Font f, double scale, const std::string& line);
@@ -112,6 +116,7 @@ class SdlGraphics : public Graphics {
     double pendingPpu_ = 0;  // the density being rasterised for; 0 when none
     std::vector<SDL_Texture*> pendingTextures_;
     std::vector<bool> pendingDone_;
+    std::vector<bool> pendingOpaque_;
     double offsetX_ = 0, offsetY_ = 0;  // letterbox, in output pixels; 0 while drawing a surface
     double screenOffsetX_ = 0, screenOffsetY_ = 0;
     std::vector<std::string> svgSources_;
