@@ -298,6 +298,16 @@ void SdlGraphics::drawSprite(SpriteId id, int frame, double x, double y, const D
     // An opaque picture fading in or out needs its blending back for that draw.
     if (t->opaque)
         SDL_SetTextureBlendMode(t->texture, p.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (recording_) {
+        DrawRecord r;
+        r.texture = t->texture;
+        r.src = src;
+        r.dst = dst;
+        r.flip = static_cast<SDL_RendererFlip>(flip);
+        r.color = {p.blend.r, p.blend.g, p.blend.b, toByte(p.alpha)};
+        SDL_GetTextureBlendMode(t->texture, &r.blend);
+        note(r);
+    }
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
     else
@@ -314,6 +324,13 @@ void SdlGraphics::fillRect(const Rect& rect, Color color, double alpha) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, toByte(alpha));
     SDL_RenderFillRectF(renderer_, &r);
+    if (recording_) {
+        DrawRecord d;
+        d.kind = DrawRecord::Kind::Fill;
+        d.dst = r;
+        d.color = {color.r, color.g, color.b, toByte(alpha)};
+        note(d);
+    }
 }
 
 TTF_Font* SdlGraphics::font(Font f, double scale) {
@@ -376,6 +393,14 @@ void SdlGraphics::drawText(Font f, double x, double y, std::string_view utf8,
         SDL_SetTextureColorMod(t->texture, style.color.r, style.color.g, style.color.b);
         SDL_SetTextureAlphaMod(t->texture, toByte(style.alpha));
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        if (recording_) {
+            DrawRecord r;
+            r.texture = t->texture;
+            r.wholeSource = true;
+            r.dst = dst;
+            r.color = {style.color.r, style.color.g, style.color.b, toByte(style.alpha)};
+            note(r);
+        }
     }
 }
 
@@ -401,10 +426,12 @@ void SdlGraphics::setTarget(SurfaceId id) {
     if (!renderer_) return;
     if (id != kNoSurface && surfaceExists(id)) {
         SDL_SetRenderTarget(renderer_, surfaces_[id].texture);
+        if (recording_) note({.kind = DrawRecord::Kind::Target, .texture = surfaces_[id].texture});
         target_ = id;
         offsetX_ = offsetY_ = 0;
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
+        if (recording_) note({.kind = DrawRecord::Kind::Target});
         target_ = kNoSurface;
         offsetX_ = screenOffsetX_;
         offsetY_ = screenOffsetY_;
@@ -418,6 +445,9 @@ void SdlGraphics::clearTarget(Color color, double alpha) {
         fillRect(Rect{0, 0, viewWidth_, viewHeight_}, color, alpha);
     } else {
         SDL_RenderClear(renderer_);
+        if (recording_)
+            note({.kind = DrawRecord::Kind::Clear,
+                  .color = {color.r, color.g, color.b, toByte(alpha)}});
     }
 }
 
@@ -430,6 +460,14 @@ void SdlGraphics::drawSurface(SurfaceId id, double x, double y, double alpha) {
     SDL_FRect dst{left, top, right - left, bottom - top};
     SDL_SetTextureAlphaMod(s.texture, toByte(alpha));
     SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
+    if (recording_) {
+        DrawRecord r;
+        r.texture = s.texture;
+        r.wholeSource = true;
+        r.dst = dst;
+        r.color.a = toByte(alpha);
+        note(r);
+    }
 }
 
 void SdlGraphics::freeSurface(SurfaceId id) {
@@ -448,6 +486,8 @@ void SdlGraphics::onTargetsReset() {
 void SdlGraphics::beginFrame() {
     if (!renderer_) return;
     ++frameCounter_;
+    recording_ = recordNext_;
+    recordNext_ = nullptr;
     updateScale();
     setTarget(kNoSurface);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -457,6 +497,11 @@ void SdlGraphics::beginFrame() {
                   static_cast<int>(std::lround(viewWidth_ * ppu_)),
                   static_cast<int>(std::lround(viewHeight_ * ppu_))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    if (recording_) {
+        note({.kind = DrawRecord::Kind::Clip, .noClip = true});
+        note({.kind = DrawRecord::Kind::Clear, .color = {0, 0, 0, 255}});
+        note({.kind = DrawRecord::Kind::Clip, .clip = clip});
+    }
 }
 
 void SdlGraphics::endFrame() {
@@ -475,6 +520,8 @@ void SdlGraphics::endFrame() {
         }
     }
     SDL_RenderPresent(renderer_);
+    if (recording_) note({.kind = DrawRecord::Kind::Present});
+    recording_ = nullptr;
     ++settledFrames_;
     if (deferred_) advanceRebuild();
     // Turn a few pictures finished in the background into textures; a handful per frame keeps

@@ -11,6 +11,7 @@
 
 #include "platform/graphics.h"
 #include "platform/sdl/background_rasteriser.h"
+#include "platform/sdl/draw_record.h"
 
 namespace platform {
 
@@ -54,6 +55,8 @@ class SdlGraphics : public Graphics {
     void onTargetsReset();
     // The next endFrame keeps a copy of the frame for screenshot().
     void captureNextFrame() { captureNext_ = true; }
+    // The renderer calls of the next frame go into the log as well (benchmarks replay them).
+    void recordNextFrame(DrawLog* log) { recordNext_ = log; }
 
     void drawSprite(SpriteId id, int frame, double x, double y, const DrawParams& params) override;
     void fillRect(const Rect& rect, Color color, double alpha) override;
@@ -106,6 +109,9 @@ class SdlGraphics : public Graphics {
     TTF_Font* font(Font font, double scale);
     TextTexture* textTexture(Font f, double scale, const std::string& line);
     void toPixels(double ux, double uy, float* px, float* py) const;
+    void note(const DrawRecord& r) {
+        if (recording_) recording_->push_back(r);
+    }
 
     SDL_Renderer* renderer_ = nullptr;
     std::string loadError_;
@@ -127,6 +133,8 @@ class SdlGraphics : public Graphics {
     SurfaceId target_ = kNoSurface;
     std::uint64_t frameCounter_ = 0;
     bool captureNext_ = false;
+    DrawLog* recordNext_ = nullptr;
+    DrawLog* recording_ = nullptr;
     SDL_Surface* lastCapture_ = nullptr;
     BackgroundRasteriser background_;
     int threads_ = 1;
