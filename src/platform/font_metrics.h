@@ -29,9 +29,13 @@ class FontMetrics {
     int kerning(std::uint32_t left, std::uint32_t right) const;
 
   private:
+    bool parseBytes(const std::uint8_t* bytes, std::size_t size);
+    bool parseTables();
     bool readCmap(std::size_t at, std::size_t length);
 
-    std::vector<std::uint8_t> data_;
+    // The font's bytes, only while they are being parsed.
+    const std::uint8_t* bytes_ = nullptr;
+    std::size_t size_ = 0;
     int unitsPerEm_ = 0, ascender_ = 0, descender_ = 0, lineGap_ = 0;
     std::vector<std::uint16_t> advances_;
     std::unordered_map<char32_t, std::uint32_t> cmap_;

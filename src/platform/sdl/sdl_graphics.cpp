@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -40,10 +41,12 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     if (!metrics_->ok()) loadError_ = "fonts not found in " + std::string(fontDirectory());
     std::string error;
     if (!catalog_.load(spriteFolder, &error)) loadError_ = error;
+    // Sources are read when a picture is first made; here only their presence is checked.
     svgSources_.resize(catalog_.size());
     for (SpriteId id = 0; id < catalog_.size(); ++id) {
-        svgSources_[id] = readWhole(catalog_.info(id).file);
-        if (svgSources_[id].empty() && loadError_.empty())
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(catalog_.info(id).file, ec);
+        if ((ec || size == 0) && loadError_.empty())
             loadError_ = "missing picture " + catalog_.info(id).file;
     }
     sprites_.resize(catalog_.size());
@@ -140,11 +143,19 @@ std::vector<std::string> SdlGraphics::unloadableSprites() {
     return broken;
 }
 
+std::string SdlGraphics::svgSource(SpriteId id) const {
+    // Read once, by whichever thread first needs it; a picture's source is small.
+    std::lock_guard lock(svgMutex_);
+    std::string& svg = svgSources_[id];
+    if (svg.empty()) svg = readWhole(catalog_.info(id).file);
+    return svg;
+}
+
 SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu) const {
     const SpriteInfo& info = catalog_.info(id);
     const int frameW = std::max(1, static_cast<int>(std::lround(info.width * ppu)));
     const int frameH = std::max(1, static_cast<int>(std::lround(info.height * ppu)));
-    const std::string& svg = svgSources_[id];
+    const std::string svg = svgSource(id);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * info.frames, frameH) : nullptr;
     if (rw) SDL_RWclose(rw);

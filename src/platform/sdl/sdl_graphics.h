@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -125,7 +126,9 @@ class SdlGraphics : public Graphics {
     std::vector<bool> pendingOpaque_;
     double offsetX_ = 0, offsetY_ = 0;  // letterbox, in output pixels; 0 while drawing a surface
     double screenOffsetX_ = 0, screenOffsetY_ = 0;
-    std::vector<std::string> svgSources_;
+    std::string svgSource(SpriteId id) const;
+    mutable std::mutex svgMutex_;
+    mutable std::vector<std::string> svgSources_;
     std::vector<SpriteTexture> sprites_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, scale in percent)
     std::unordered_map<std::string, TextTexture> texts_;

@@ -37,7 +37,7 @@ class WindowHost : public Host {
             error_ = std::string("video: ") + SDL_GetError();
             return;
         }
-        windowed_ = openingPlacement();
+        windowed_ = opened_ = openingPlacement();
         window_ =
             SDL_CreateWindow(config.title.c_str(), windowed_.x, windowed_.y, windowed_.width,
                              windowed_.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
@@ -72,7 +72,8 @@ class WindowHost : public Host {
     }
 
     ~WindowHost() override {
-        if (storage_ && window_)
+        // Written only when the player moved or resized it: the write waits for the disk.
+        if (storage_ && window_ && windowed_ != opened_)
             storage_->writeAtomic(kWindowPlacementFile, windowPlacementText(windowed_));
         audio_.reset();
         if (graphics_) graphics_->setRenderer(nullptr);
@@ -292,7 +293,7 @@ class WindowHost : public Host {
 
     Clock::time_point start_;
     std::unique_ptr<Storage> storage_;
-    WindowPlacement windowed_;
+    WindowPlacement windowed_, opened_;
     bool fullscreen_ = false;
     static constexpr int kSettleFrames = 30;
     int settleFrames_ = 0;
