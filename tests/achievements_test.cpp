@@ -10,6 +10,7 @@
 #include "progress/global_alarm_achievement.h"
 #include "progress/notification_requests.h"
 #include "state/data_manager.h"
+#include "text/achievement_texts.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ TEST_F(AchievementTest, TheDevelopersPageGivesGoldAtOnceWithOneBanner) {
     EXPECT_EQ(newestBanner()->achievementLevel, 0);
 }
 
-// Achievement 6 is tested by every achievement banner, its own included.
-TEST_F(AchievementTest, TrophiesCascadeThroughTheBanners) {
+// Achievement 6 is tested after every level earned, its own included.
+TEST_F(AchievementTest, TrophiesCascadeAfterEveryLevel) {
     struct Case {
         std::array<int, 10> before;
         std::function<void(dataManager&)> trigger;
@@ -136,8 +137,8 @@ TEST_F(AchievementTest, TrophiesCascadeThroughTheBanners) {
         {{2, 2, 2, 2, 2, 0, 0, 0, 0, 0}, [](dataManager& d) { d.foodPurchased = 100; }, 5, 1, 2},
         // All six at silver or better: silver follows through the bronze's own banner.
         {{2, 2, 2, 2, 2, 2, 0, 0, 0, 0}, [](dataManager& d) { d.skewerSelled = 100; }, 2, 2, 3},
-        // The developer's page is counted only after its banner has tested the trophies.
-        {{3, 3, 3, 3, 3, 0, 0, 0, 0, 0}, [](dataManager& d) { d.twitterAccessed = 1; }, 9, 0, 1},
+        // The developer's page's gold counts at once: a sixth gold brings all three trophies.
+        {{3, 3, 3, 3, 3, 0, 0, 0, 0, 0}, [](dataManager& d) { d.twitterAccessed = 1; }, 9, 3, 4},
     };
     for (const Case& c : cases) {
         data.achievementState = c.before;
@@ -159,9 +160,26 @@ TEST_F(AchievementTest, ALevelIsEarnedWhenTheStackIsFullButNotAnnounced) {
     data.foodPurchased = 100;
     checkAchievementAccomplished(achievement::kFoodBought);
     EXPECT_EQ(data.achievementState[achievement::kFoodBought], 1);
-    // The trophy test that the missing banner would have made is skipped too.
-    EXPECT_EQ(data.achievementState[achievement::kTrophies], 0);
+    // The trophies are counted all the same: six at bronze earn bronze of 6, unannounced too.
+    EXPECT_EQ(data.achievementState[achievement::kTrophies], 1);
     EXPECT_EQ(data.alarmCount, 5);
+}
+
+// A text that names a number names the threshold that is checked. Achievement 7 counts
+// upgrades ("once" is level 2), not levels, so it names no level.
+TEST(AchievementTextTest, EveryNumberInATextIsTheCheckedThreshold) {
+    for (int language : {kLanguageEnglish, kLanguageKorean}) {
+        for (int n = 0; n < 9; ++n) {
+            if (n == achievement::kVehicle) continue;
+            for (int level = 0; level < 3; ++level) {
+                const std::string text = getAchievementString(language, n, level);
+                const auto digit = text.find_first_of("0123456789");
+                if (digit == std::string::npos) continue;  // "all"
+                EXPECT_EQ(std::stoi(text.substr(digit)), getAchievementThreshold(n, level + 1))
+                    << text;
+            }
+        }
+    }
 }
 
 TEST_F(AchievementTest, UnknownNumbersDoNothing) {

@@ -1,6 +1,10 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ads/ad_banner_manager.h"
 #include "ads/ad_settings.h"
@@ -15,6 +19,7 @@
 #include "platform/simulated_ads.h"
 #include "progress/gui_main_pop_up_reward.h"
 #include "state/data_manager.h"
+#include "state/save_files.h"
 #include "world_map/gui_main.h"
 #include "world_map/map_geometry.h"
 #include "world_map/sys_main.h"
@@ -65,8 +70,10 @@ class AdsGame {
         for (const char* room : kAllRooms)
             game.rt->registerRoom(room, [](platform::Runtime&) { ensureAdvertising(); });
     }
+    // The time of day and the moment agree: a minute of the first day of 2027 (UTC).
     void setClock(int minuteOfDay) {
         game.device().clockTime = {minuteOfDay / 60, minuteOfDay % 60};
+        game.device().epochSeconds = 1'798'761'600 + minuteOfDay * 60;
     }
     // Opens the main screen and gives the video service time to load its placements.
     void openMainScreen() {
@@ -86,46 +93,48 @@ class AdsGame {
 
 // ---- The wait after a reward ----------------------------------------------------------------
 
-TEST(RewardedVideoWait, FifteenMinutesOfTheDeviceClockAcrossTheHourAndMidnight) {
+TEST(RewardedVideoWait, FifteenRealMinutesFromTheLastReward) {
+    constexpr std::int64_t kMinute = 60, kDay = 24 * 60 * kMinute;
+    // A reward at 16:40 of some day.
+    constexpr std::int64_t t = 1'798'761'600 + 16 * 60 * kMinute + 40 * kMinute;
     struct Case {
-        int last, now, wait;
+        const char* what;
+        std::int64_t last, now;
+        int wait;
     };
-    constexpr int h = 60;
     const Case cases[] = {
-        // 10:00: waiting until 10:14, and again on later days from midnight until 10:14.
-        {10 * h, 10 * h + 14, 1},
-        {10 * h, 10 * h + 15, 0},
-        {10 * h, 0, 1},
-        // 09:50 runs over the hour.
-        {9 * h + 50, 10 * h + 4, 1},
-        {9 * h + 50, 10 * h + 5, 0},
-        {9 * h + 50, 9 * h + 49, 1},
-        // 23:44 still ends within the day.
-        {23 * h + 44, 23 * h + 58, 1},
-        {23 * h + 44, 23 * h + 59, 0},
-        // 23:45 ends at midnight.
-        {23 * h + 45, 23 * h + 59, 1},
-        {23 * h + 45, 0, 0},
-        // 23:50 runs past midnight to 00:04, then the rest of the day is free.
-        {23 * h + 50, 23 * h + 50, 1},
-        {23 * h + 50, 4, 1},
-        {23 * h + 50, 5, 0},
-        {23 * h + 50, 23 * h + 49, 0},
-        // 23:59 to 00:13.
-        {23 * h + 59, 13, 1},
-        {23 * h + 59, 14, 0},
-        // A new game after a deleted save, and a fresh record.
-        {-1, 13, 1},
-        {-1, 14, 0},
-        {0, 14, 1},
-        {0, 15, 0},
+        {"at once", t, t, 1},
+        {"14 minutes 59 later", t, t + 15 * kMinute - 1, 1},
+        {"15 minutes later", t, t + 15 * kMinute, 0},
+        {"16:45 the next day", t, t + kDay + 5 * kMinute, 0},
+        {"across midnight", t + 7 * 60 * kMinute + 10 * kMinute,
+         t + 7 * 60 * kMinute + 24 * kMinute, 1},
+        {"clock put back an hour", t, t - 60 * kMinute, 0},
+        {"a fresh record", 0, t, 0},
+        {"a new game after a deleted save", -1, t, 0},
     };
     AdsGame ads(platform::PlatformType::Desktop);
     for (const Case& c : cases) {
-        ads.data->dateGetRewards = c.last;
-        ads.setClock(c.now);
-        EXPECT_EQ(checkGetRewarded(), c.wait) << "last " << c.last << ", now " << c.now;
+        ads.data->timeGetRewards = c.last;
+        ads.game.device().epochSeconds = c.now;
+        EXPECT_EQ(checkGetRewarded(), c.wait) << c.what;
     }
+}
+
+TEST(RewardedVideoWait, AnOlderFileWithOnlyTheMinuteMeansNoWait) {
+    AdsGame ads(platform::PlatformType::Desktop);
+    ads.setClock(16 * 60 + 45);
+    ads.game.storage->writeAtomic(kSaveFileName, "[RewardedAds]\ndateGetRewards = 1000\n");
+    ASSERT_EQ(loadDataManagerIni(), 0);
+    EXPECT_EQ(ads.data->dateGetRewards, 1000);
+    EXPECT_EQ(checkGetRewarded(), 0);
+    // The moment of a reward survives saving and loading, beside the old minute.
+    ads.data->timeGetRewards = ads.game.device().epochSeconds;
+    ASSERT_TRUE(saveDataManagerIni());
+    ads.data->timeGetRewards = 0;
+    ASSERT_EQ(loadDataManagerIni(), 0);
+    EXPECT_EQ(ads.data->timeGetRewards, ads.game.device().epochSeconds);
+    EXPECT_EQ(checkGetRewarded(), 1);
 }
 
 // ---- The reward --------------------------------------------------------------------------
@@ -144,6 +153,7 @@ TEST(RewardedVideoReward, PaysOncePerFinishedVideoWhateverItsFinishState) {
         ads.game.run(ads.videoFrames());
         EXPECT_EQ(ads.data->currency, before + 200);
         EXPECT_EQ(ads.data->dateGetRewards, 21 * 60 + 7);
+        EXPECT_EQ(ads.data->timeGetRewards, ads.game.device().epochSeconds);
         const sysMain& s = *ads.game.rt->find<sysMain>();
         EXPECT_EQ(s.popUpState, 1);
         EXPECT_EQ(s.childPopUpReward->enabled, 1);
@@ -160,6 +170,12 @@ TEST(RewardedVideoReward, PaysOncePerFinishedVideoWhateverItsFinishState) {
         ads.game.run(ads.videoFrames());
         EXPECT_EQ(ads.video().videosShown, 1);
         EXPECT_EQ(ads.data->currency, before + 200);
+        // Fifteen minutes later the icon asks for a video again.
+        ads.setClock(21 * 60 + 22);
+        ads.tapVideoIcon();
+        ads.game.run(ads.videoFrames());
+        EXPECT_EQ(ads.video().videosShown, 2);
+        EXPECT_EQ(ads.data->currency, before + 400);
     }
 }
 
@@ -194,17 +210,17 @@ TEST(RewardedVideoReward, AnErrorIsShownInAMessageBoxAndPaysNothing) {
 
 // ---- The banner strip -----------------------------------------------------------------------
 
-TEST(BannerStrip, EachBannerRoomKeepsTheStripThePhonesDensityGives) {
+TEST(BannerStrip, EachBannerRoomKeepsTheStripThePhonesHeightGives) {
     struct Case {
         Phone phone;
         int height;
     };
     const Case cases[] = {
-        {{1080, 1920, 420}, 19},  // 50 dp
-        {{720, 1280, 320}, 40},   // 90 dp
-        {{1440, 2560, 400}, 25},  // exactly 400 dpi: still 90 dp
-        {{1440, 2560, 720}, 25},  // exactly 720 dpi: still 50 dp
-        {{1440, 2560, 800}, 18},  // 32 dp
+        {{1080, 1920, 420}, 35},  // 731 dp high: 90 dp
+        {{720, 1280, 320}, 22},   // 640 dp high: 50 dp
+        {{1440, 2560, 400}, 25},  // 1024 dp high: 90 dp
+        {{1440, 2560, 720}, 25},  // 569 dp high: 50 dp
+        {{1440, 2560, 800}, 28},  // 512 dp high: 50 dp
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phone.dpi);
@@ -337,6 +353,58 @@ TEST(AdServices, ABannerThatCannotLoadLeavesTheHouseBannerAndTheLayout) {
     EXPECT_FALSE(ads.banner().bannerVisible());
     EXPECT_TRUE(ads.game.rt->exists<originalBanner>());
     EXPECT_EQ(ads.game.rt->find<sysMain>()->bannerHeight, getSmartBannerHeight());
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of the video icon's place in a frame drawn as the screen shows it.
+std::vector<std::uint32_t> videoIconPixels(AdsGame& ads) {
+    ads.game.host->captureNextFrame();
+    ads.game.frame({}, true);
+    const std::string shot = (ads.game.folder / "frame.png").string();
+    EXPECT_TRUE(ads.game.host->graphics().screenshot(shot));
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    EXPECT_NE(loaded, nullptr);
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    const double scale = rgba->w / ads.game.rt->roomWidth();
+    const MapPoint icon = ads.videoIcon();
+    std::vector<std::uint32_t> pixels;
+    for (int py = static_cast<int>((icon.y - 8) * scale); py < (icon.y + 8) * scale; ++py)
+        for (int px = static_cast<int>((icon.x - 8) * scale); px < (icon.x + 8) * scale; ++px)
+            pixels.push_back(
+                static_cast<const std::uint32_t*>(rgba->pixels)[py * rgba->pitch / 4 + px]);
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+// Without a video service (every desktop build) the icon could never show a video: it is not
+// drawn, so the map shows through, and its place takes no touch.
+// The icon shows whether a video may be watched; where it is drawn, its place changes when the
+// wait after a reward begins.
+TEST(RewardedVideoIcon, DrawnOnlyWhereAVideoServiceExists) {
+    for (const bool android : {false, true}) {
+        SCOPED_TRACE(android ? "Android" : "desktop");
+        AdsGame ads(android ? platform::PlatformType::Android : platform::PlatformType::Desktop);
+        ads.setClock(600);
+        // The wait runs from the moment of the last reward.
+        ads.data->timeGetRewards = -1;
+        ads.openMainScreen();
+        const auto available = videoIconPixels(ads);
+        ads.data->timeGetRewards = ads.game.device().epochSeconds;
+        const auto waiting = videoIconPixels(ads);
+        EXPECT_EQ(available != waiting, android);
+        ads.data->timeGetRewards = -1;
+        ads.data->mainQuestNumber = 0;
+        const int money = ads.data->currency;
+        ads.tapVideoIcon();
+        ads.game.run(ads.videoFrames());
+        EXPECT_EQ(ads.video().videosShown, android ? 1 : 0);
+        EXPECT_EQ(ads.data->currency, android ? money + 200 : money);
+    }
 }
 
 }  // namespace

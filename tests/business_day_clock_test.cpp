@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "business_day/gui_in_game_manager.h"
 #include "business_day/gui_in_game_phone.h"
 #include "business_day/sys_in_game.h"
@@ -99,6 +101,27 @@ TEST_F(BusinessDayTest, OutOfFoodClosesAtOnce) {
     EXPECT_EQ(day->hour, 8);
 }
 
+TEST(BusinessDayFoodTest, OnlyUsableFoodKeepsTheDayOpen) {
+    struct Case {
+        const char* what;
+        std::array<int, 9> food;
+        int closes;
+    };
+    // Cities 0 to 2 are licensed; Hernovah's food (kind 4) cannot go on a stick.
+    const Case cases[] = {
+        {"four licensed units", {2, 1, 1, 0, 0, 0, 0, 0, 0}, 0},
+        {"three licensed, eight locked", {1, 1, 1, 0, 8, 0, 0, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        HeadlessGame game;
+        dataManager& data = ensureDataManager();
+        data.foodSupply = c.food;
+        game.rt->startRoom("roomInGame");
+        game.run(1);
+        EXPECT_EQ(game.rt->find<sysInGamePhoneManager>()->isFinished, c.closes) << c.what;
+    }
+}
+
 TEST_F(BusinessDayTest, OnTheFirstDayTheClosingLessonIsWokenFirst) {
     auto& lesson = game.rt->create<tutorialInGameEnd>();
     lesson.freeze();
@@ -141,8 +164,9 @@ TEST(CalendarTest, DateAdvanceTable) {
     struct Case {
         int year, month, day, nextYear, nextMonth, nextDay;
     };
+    constexpr int kLastYear = std::numeric_limits<int>::max();
     for (const Case& c : {Case{2, 12, 7, 3, 1, 1}, Case{0, 3, 7, 0, 4, 1}, Case{0, 3, 6, 0, 3, 7},
-                          Case{5, 1, 1, 5, 1, 2}}) {
+                          Case{5, 1, 1, 5, 1, 2}, Case{kLastYear, 12, 7, kLastYear, 1, 1}}) {
         int y = c.year, m = c.month, d = c.day;
         advanceDate(y, m, d);
         EXPECT_EQ(std::make_tuple(y, m, d), std::make_tuple(c.nextYear, c.nextMonth, c.nextDay))

@@ -7,6 +7,7 @@
 #include "business_day/gui_in_game_list.h"
 #include "business_day/obj_in_game_balloon.h"
 #include "business_day_scene.h"
+#include "case_names.h"
 
 namespace {
 
@@ -74,7 +75,10 @@ TEST_P(CustomerArrival, StopsFindsTheTruckThenWalksUpAndOrders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, CustomerArrival,
-                         ::testing::Values(ArrivalCase{0, -54, 24}, ArrivalCase{1, -42, 12}));
+                         ::testing::Values(ArrivalCase{0, -54, 24}, ArrivalCase{1, -42, 12}),
+                         [](const auto& info) {
+                             return caseName("direction", info.param.direction);
+                         });
 
 TEST(Customers, SecondCustomerWalksPastWhileTheOnlyPlaceIsTaken) {
     BusinessDayScene s;
@@ -163,7 +167,10 @@ TEST_P(CustomerPatience, BalloonChangesExactlyAtEachThresholdAndTheCustomerGives
 
 INSTANTIATE_TEST_SUITE_P(CounterLevels, CustomerPatience,
                          ::testing::Values(PatienceCase{0, 640, 1280, 1920},
-                                           PatienceCase{4, 1280, 1920, 2560}));
+                                           PatienceCase{4, 1280, 1920, 2560}),
+                         [](const auto& info) {
+                             return caseName("counter level", info.param.counterLevel);
+                         });
 
 struct ReputationCase {
     double before, after;
@@ -184,7 +191,10 @@ TEST_P(LostCustomer, CostsHalfAPointOfReputationButNeverBelowZero) {
 
 INSTANTIATE_TEST_SUITE_P(Reputations, LostCustomer,
                          ::testing::Values(ReputationCase{10, 9.5}, ReputationCase{0.3, 0},
-                                           ReputationCase{0, 0}));
+                                           ReputationCase{0, 0}),
+                         [](const auto& info) {
+                             return caseName("from", info.param.before, "to", info.param.after);
+                         });
 
 struct ChanceCase {
     int weather;
@@ -207,7 +217,11 @@ TEST_P(CustomerChance, FollowsReputationAndTodaysWeather) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CustomerChance,
                          ::testing::Values(ChanceCase{2, 0, 15}, ChanceCase{0, 100, 100},
-                                           ChanceCase{1, 40, 49.5}, ChanceCase{3, 20, 30}));
+                                           ChanceCase{1, 40, 49.5}, ChanceCase{3, 20, 30}),
+                         [](const auto& info) {
+                             return caseName("weather", info.param.weather, "reputation",
+                                             info.param.reputation);
+                         });
 
 struct QuestSpawnCase {
     int mainQuest;
@@ -251,7 +265,11 @@ INSTANTIATE_TEST_SUITE_P(Slots, QuestPerson,
                          ::testing::Values(QuestSpawnCase{2, -1, -1, true},
                                            QuestSpawnCase{5, 12, -1, true},
                                            QuestSpawnCase{5, 12, 4, false},
-                                           QuestSpawnCase{1, -1, -1, false}));
+                                           QuestSpawnCase{1, -1, -1, false}),
+                         [](const auto& info) {
+                             return caseName("main quest", info.param.mainQuest, "slots",
+                                             info.param.slot0, "and", info.param.slot1);
+                         });
 
 struct SpawnPauseCase {
     const char* what;
@@ -316,6 +334,10 @@ TEST_P(PersonFigure, QuestPersonsWearTheirCitysFixedFigure) {
 INSTANTIATE_TEST_SUITE_P(Table, PersonFigure,
                          ::testing::Values(FigureCase{0, 13, 13}, FigureCase{0, 35, 35},
                                            FigureCase{1, 0, 0}, FigureCase{1, 3, 7},
-                                           FigureCase{1, 9, 17}, FigureCase{1, 17, 35}));
+                                           FigureCase{1, 9, 17}, FigureCase{1, 17, 35}),
+                         [](const auto& info) {
+                             return caseName(info.param.hasQuest ? "quest" : "passer-by",
+                                             info.param.index);
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_store.h"
 #include "menus/gui_main_pop_up_unlock.h"
+#include "progress/global_alarm_warning.h"
 #include "world_map/gui_main.h"
 #include "world_map/route_table.h"
 
@@ -38,7 +39,7 @@ TEST(DestinationModes, ChosenByLicenceAndDaysAway) {
         EXPECT_EQ(std::make_pair(f.up, f.pressed), std::make_pair(k.frames.up, k.frames.pressed));
     }
     EXPECT_EQ(getArrivalDaysText(0), "0 days");
-    EXPECT_EQ(getArrivalDaysText(1), "1 days");
+    EXPECT_EQ(getArrivalDaysText(1), "1 day");
 }
 
 TEST_F(DestinationPanelTest, MarkerOpensThePanelWithTheCityAndItsDistance) {
@@ -139,17 +140,19 @@ TEST_F(DestinationPanelTest, TravelClosesThePanelAndMovesThePositionAtOnce) {
 TEST_F(DestinationPanelTest, BusinessNeedsFourFoodUnits) {
     struct Case {
         std::array<int, 9> food;
+        int richshireLicensed;
         int opens;
     };
+    // Only the licensed cities' foods count: the business day's other boxes refuse a tap.
     const Case cases[] = {
-        {{1, 1, 1, 0, 0, 0, 0, 0, 0}, 0},
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0},
-        {{1, 1, 1, 0, 0, 0, 0, 0, 1}, 1},
-        {{4, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+        {{1, 1, 1, 0, 0, 0, 0, 0, 0}, 0, 0}, {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0},
+        {{1, 1, 1, 0, 0, 0, 0, 0, 1}, 0, 0}, {{1, 1, 1, 0, 0, 0, 0, 0, 1}, 1, 1},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 8}, 0, 0}, {{4, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 1},
     };
     for (const Case& k : cases) {
         MainScreenGame game;
         game.data.foodSupply = k.food;
+        game.data.cityEnabled[8] = k.richshireLicensed;
         game.open();
         game.tapCity(0);
         game.audio().clearHistory();
@@ -157,6 +160,8 @@ TEST_F(DestinationPanelTest, BusinessNeedsFourFoodUnits) {
         EXPECT_EQ(game.system().inGameState, k.opens);
         EXPECT_EQ(game.audio().history(),
                   std::vector<std::string>{k.opens ? "sfxTab" : "sfxDisabled"});
+        const auto* warning = dynamic_cast<const globalAlarmWarning*>(game.data.alarmList[0].get());
+        EXPECT_EQ(warning ? warning->warningState : -1, k.opens ? -1 : 1);
         // The panel stays open either way.
         EXPECT_EQ(game.system().childPopUpDestination->enabled, 1);
     }

@@ -106,6 +106,18 @@ TEST_F(LicencePanelTest, ShortOfMoneyClosesOnlyTheLicence) {
     EXPECT_EQ(sounds(), std::vector<std::string>{"sfxDisabled"});
 }
 
+TEST_F(LicencePanelTest, ALicenceNeverCostsNothing) {
+    // St.Chauvalis given up (a development key, an edited save): none of cities 2 to 8 counts.
+    ms.data.cityEnabled = {1, 1, 0, 0, 0, 0, 0, 0, 0};
+    ms.data.currency = 0;
+    ms.open();
+    offer(kHernovah);
+    buy();
+    EXPECT_EQ(ms.data.cityEnabled[kHernovah], 0);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"sfxDisabled"});
+    EXPECT_EQ(getUnlockCost(), 250);
+}
+
 TEST_F(LicencePanelTest, CancelAndBackKeyLeaveTheCardOpen) {
     ms.data.currency = 10'000;
     ms.open();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "front_end/new_game_keyboard.h"
@@ -10,6 +11,7 @@
 #include "front_end/sys_load.h"
 #include "front_end/sys_new_game.h"
 #include "headless_fixture.h"
+#include "platform/utf8.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
 
@@ -177,6 +179,41 @@ TEST(NewGameTest, FinishWritesNameAndGenderOnlyOnceFadedOut) {
     EXPECT_FALSE(ng.audio().isPlaying("bgmNewGame"));
 }
 
+// Once Finish is accepted, nothing typed, tapped or pressed during the fade changes the name
+// or the way out.
+TEST(NewGameTest, TheNameIsSettledOnceFinishIsAccepted) {
+    struct Case {
+        const char* what;
+        std::function<void(NewGameScreen&)> act;
+    };
+    const Case cases[] = {
+        {"a letter key", [](NewGameScreen& ng) { ng.typeKeys("x"); }},
+        {"Backspace", [](NewGameScreen& ng) { ng.typeKeys("<<<"); }},
+        {"a hardware key",
+         [](NewGameScreen& ng) {
+             platform::FrameInput in;
+             in.texts.emplace_back("z");
+             ng.game.frame(in);
+         }},
+        {"the back key",
+         [](NewGameScreen& ng) { ng.game.frame(HeadlessGame::key(platform::Key::Back)); }},
+        {"Return", [](NewGameScreen& ng) { ng.tapReturn(); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NewGameScreen ng;
+        ng.typeKeys("ann");
+        ng.tapFinish();
+        ASSERT_EQ(ng.screen().isFinished, 1);
+        k.act(ng);
+        EXPECT_EQ(ng.screen().stringName, "Ann");
+        EXPECT_EQ(ng.screen().isReturning, 0);
+        ng.game.run(20);
+        EXPECT_EQ(ng.game.rt->roomName(), ng.finishedRoom());
+        EXPECT_EQ(ng.data().stringName, "Ann");
+    }
+}
+
 TEST(NewGameTest, ANewGameAfterDeletingTheSaveStartsFromTheNewGameValues) {
     HeadlessGame game;
     dataManager& old = ensureDataManager();
@@ -246,6 +283,69 @@ TEST(NewGameTest, HardwareKeyboardTypesThroughTheSameKeys) {
     EXPECT_EQ(ng.screen().stringName, "Jo d'Arc");
     EXPECT_EQ(ng.screen().character, keyForCharacter('c'));
     EXPECT_EQ(ng.screen().isLarge, 0);
+}
+
+// A Korean name typed on a physical keyboard through an input method: each syllable is shown
+// underlined while it is composed, joins the name when committed, and the width limit holds.
+TEST(NewGameTest, AnInputMethodTypesAKoreanName) {
+    NewGameScreen ng;
+    auto compose = [&](std::string text) {
+        platform::FrameInput in;
+        in.composition = std::move(text);
+        return in;
+    };
+    auto commit = [&](std::string text) {
+        platform::FrameInput in;
+        in.texts.push_back(std::move(text));
+        in.composition = std::string();
+        return in;
+    };
+    auto shownName = [&] {
+        std::vector<platform::DrawnItem> drawn;
+        ng.game.host->graphics().recordDrawing(&drawn);
+        ng.game.frame({}, true);
+        ng.game.host->graphics().recordDrawing(nullptr);
+        std::string line;
+        bool underlined = false;
+        for (const auto& item : drawn) {
+            if (item.kind == platform::DrawnItem::Kind::Text && item.what.starts_with("김"))
+                line = item.what;
+            if (item.kind == platform::DrawnItem::Kind::Fill && item.bounds.height() < 1)
+                underlined = true;
+        }
+        return std::make_pair(line, underlined);
+    };
+
+    for (const char* step : {"ㄱ", "기", "김"}) ng.game.frame(compose(step));
+    EXPECT_EQ(ng.screen().stringName, "");
+    EXPECT_EQ(shownName(), std::make_pair(std::string("김"), true));
+    ng.game.frame(commit("김"));
+    ng.game.frame(compose("ㅊ"));
+    ng.game.frame(compose("치"));
+    EXPECT_EQ(ng.screen().stringName, "김");
+    EXPECT_EQ(shownName(), std::make_pair(std::string("김치"), true));
+    // The physical Backspace belongs to the input method while it composes.
+    ng.game.frame(HeadlessGame::key(platform::Key::Backspace));
+    EXPECT_EQ(ng.screen().stringName, "김");
+    ng.game.frame(commit("치"));
+    EXPECT_EQ(ng.screen().stringName, "김치");
+    EXPECT_EQ(shownName(), std::make_pair(std::string("김치"), false));
+    EXPECT_EQ(ng.lastSound(), "sfxTab");
+
+    // Syllables past the width limit are refused, as letters are.
+    std::string before;
+    for (int i = 0; i < 10 && before != ng.screen().stringName; ++i) {
+        before = ng.screen().stringName;
+        ng.game.frame(commit("찌"));
+    }
+    EXPECT_EQ(ng.lastSound(), "sfxDisabled");
+    EXPECT_LE(ng.game.host->graphics().textWidth(platform::Font::General, ng.screen().stringName),
+              sysNewGame::kNameWidth);
+    ng.game.frame(HeadlessGame::key(platform::Key::Backspace));
+    EXPECT_EQ(ng.screen().stringName,
+              platform::utf8Prefix(before, platform::utf8Length(before) - 1));
+    ng.game.frame(commit("!한"));
+    EXPECT_EQ(ng.lastSound(), "sfxTab");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "business_day/gui_in_game_list.h"
 #include "business_day/obj_in_game_balloon.h"
 #include "business_day_scene.h"
+#include "case_names.h"
 
 namespace {
 
@@ -126,7 +127,9 @@ TEST_P(SameFrameRequests, ServedAndCancelledInOneFrameAreBothCarriedOut) {
     EXPECT_EQ(s.spawner->curCustomerQueue, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherOrder, SameFrameRequests, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(EitherOrder, SameFrameRequests, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "SaleFirst" : "CancelFirst");
+});
 
 TEST(OrderList, RequestForAnEmptyPlaceDoesNothing) {
     BusinessDayScene s;
@@ -188,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         FoodCase{"new game", {8, 8, 8, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 0, 0, 0, 0, 0, 0}},
         FoodCase{"unlicensed stock", {0, 0, 8, 8, 0, 0, 0, 8, 0}, {1, 1, 1, 0, 0, 0, 0, 1, 0}},
         FoodCase{
-            "two meat and a mushroom", {2, 0, 0, 1, 0, 0, 0, 0, 5}, {1, 1, 1, 1, 0, 0, 0, 0, 0}}));
+            "two meat and a mushroom", {2, 0, 0, 1, 0, 0, 0, 0, 5}, {1, 1, 1, 1, 0, 0, 0, 0, 0}}),
+    [](const auto& info) { return caseName(std::string_view(info.param.what)); });
 
 TEST(OrderList, OneMeatLeftGivesMeatAndThreeEmptyPositions) {
     HeadlessGame game;

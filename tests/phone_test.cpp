@@ -227,6 +227,27 @@ TEST_F(PhoneTest, ExitApp) {
     }
 }
 
+// A press on the exit app's answers whose app the back key has left before the release: the
+// release, the app's next opening and a tap elsewhere on it carry nothing out.
+TEST_F(PhoneTest, ExitAnswersForgetPressesMadeBeforeTheBackKey) {
+    for (const double answerX : {sx() - 27, sx() + 27}) {
+        SCOPED_TRACE(answerX);
+        restart();
+        openPhone();
+        tapApp(4);
+        game->frame(HeadlessGame::press(answerX, sy() + 24));
+        game->frame(HeadlessGame::key(Key::Back));
+        ASSERT_EQ(phone().menuState, -1);
+        game->frame(HeadlessGame::release(answerX, sy() + 24));
+        EXPECT_EQ(phone().menuState, -1);
+        tapApp(4);
+        ASSERT_EQ(phone().menuState, 4);
+        game->tap(sx(), sy() - 40);
+        EXPECT_EQ(phone().menuState, 4);
+        EXPECT_FALSE(game->device().ended);
+    }
+}
+
 TEST_F(PhoneTest, ExitAppNoReturnsHome) {
     openPhone();
     tapApp(4);

@@ -40,7 +40,9 @@ TEST_P(QuestOfferTest, TheAnswerClosesTheOfferAndTheDayGoesOn) {
     EXPECT_GT(scene.controller->steps, steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(AcceptOrDecline, QuestOfferTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(AcceptOrDecline, QuestOfferTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Accept" : "Decline");
+});
 
 TEST(QuestOfferTouchTest, PressesOutsideTheButtonsDoNothing) {
     BusinessDayScene scene([](dataManager& d) { d.mainQuestNumber = 3; });

@@ -10,6 +10,7 @@
 #include "progress/gui_main_pop_up_quest.h"
 #include "progress/gui_main_pop_up_reward.h"
 #include "progress/main_quest_checks.h"
+#include "progress/quest_panel_layout.h"
 #include "progress/quest_targets.h"
 #include "progress/sub_quest_checks.h"
 #include "text/dialogue_quest.h"
@@ -175,6 +176,10 @@ TEST_P(QuestCashInTest, TheLongButtonCashesInAFinishedQuestOnly) {
     EXPECT_EQ(quest.questType, sub ? kQuestSub : kQuestMain);
     const int shown = c.icon == MainControl::QuestSub1 ? c.slots[1] : c.slots[0];
     EXPECT_EQ(quest.questNumber, sub ? shown : c.mainQuest);
+    // The finished chain pays nothing more, so its panel offers no reward.
+    const bool chainDone = !sub && c.mainQuest == kMainQuestFinished;
+    EXPECT_EQ(getQuestPanelWords(kLanguageEnglish, quest.questType, quest.questNumber).reward,
+              chainDone ? "" : "+200");
 
     ms.audio().clearHistory();
     const double y0 = ms.game.rt->roomHeight() - 72;
@@ -344,6 +349,41 @@ TEST(QuestPanelTest, TheShortButtonAndTheBackKeyCloseWithoutCashingIn) {
         EXPECT_EQ(s.childPopUpQuest->childDialogue->characterNum, 0);
         EXPECT_EQ(ms.data.mainQuestNumber, 1);
         EXPECT_EQ(ms.data.currency, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The reward panel's button takes exactly the touches that land on it as drawn.
+TEST(RewardPanel, TakesTouchesWhereItsButtonIsDrawn) {
+    struct Case {
+        const char* where;
+        bool fromBottom;  // measured from the drawn bottom edge, else from the top edge
+        double offset;    // units downward
+        bool closes;
+    };
+    const Case cases[] = {
+        {"just inside the top edge", false, 1, true},
+        {"just above the top edge", false, -1, false},
+        {"just inside the bottom edge", true, -1, true},
+        {"just below the bottom edge", true, 1, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.where);
+        MainScreenGame ms;
+        ms.open();
+        sysMain& s = ms.system();
+        s.childPopUpReward->showReward(200);
+        auto& g = ms.game.rt->gfx();
+        const platform::SpriteInfo& button = g.info(g.sprite("sprMainPopUpRewardBtn"));
+        const MapPoint c = getMapCentre();
+        const double top = c.y + 6 - button.originY;
+        const double y = (k.fromBottom ? top + button.height : top) + k.offset;
+        ms.game.tap(c.x - button.originX + button.width / 2, y);
+        EXPECT_EQ(s.childPopUpReward->enabled == 0, k.closes);
+        EXPECT_EQ(s.popUpState == 0, k.closes);
     }
 }
 

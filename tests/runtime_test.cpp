@@ -157,7 +157,8 @@ TEST(InputScriptTest, ParsesEventsAndRejectsBadLines) {
     std::string error;
     ASSERT_TRUE(
         script.parse("# comment\n0 down 10 20\n1 move 11 21\n2 up 12 22 # done\n"
-                     "3 key back\n3 key 7\n4 text 김치 and more\n",
+                     "3 key back\n3 key 7\n4 text 김치 and more\n5 compose 갑\n6 compose\n"
+                     "7 key backspace\n",
                      &error))
         << error;
     FrameInput in;
@@ -171,6 +172,14 @@ TEST(InputScriptTest, ParsesEventsAndRejectsBadLines) {
     FrameInput text;
     script.apply(4, text);
     EXPECT_EQ(text.texts, std::vector<std::string>{"김치 and more"});
+    EXPECT_FALSE(text.composition);
+    FrameInput composing, ended, erased;
+    script.apply(5, composing);
+    script.apply(6, ended);
+    script.apply(7, erased);
+    EXPECT_EQ(composing.composition, std::optional<std::string>("갑"));
+    EXPECT_EQ(ended.composition, std::optional<std::string>(""));
+    EXPECT_EQ(erased.keys, std::vector<platform::Key>{platform::Key::Backspace});
 
     for (const char* bad : {"x down 1 2", "1 jump", "1 down 5", "1 key f13", "2 up 1 2 3"}) {
         platform::InputScript s;

@@ -88,8 +88,9 @@ TEST_F(SaleRulesTest, SuccessNeedsTwoPoints) {
         double gauge, waited;
         int success;
     };
+    // Best grill served between W2 (1280) and W3 (1920) has waited too long to count.
     for (const Case& c : {Case{11, 0, 1}, Case{11, 1000, 1}, Case{9.5, 0, 1}, Case{9.5, 1000, 0},
-                          Case{8.5, 0, 0}, Case{15, 0, 0}}) {
+                          Case{8.5, 0, 0}, Case{15, 0, 0}, Case{11, 1280, 0}, Case{11, 1919, 0}}) {
         EXPECT_EQ(getInGameStatisticsOrder(c.gauge, c.waited), c.success)
             << "gauge " << c.gauge << " waited " << c.waited;
     }

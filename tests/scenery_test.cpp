@@ -6,6 +6,7 @@
 #include "business_day/bg_in_game_weather.h"
 #include "business_day/gui_in_game_status_bar.h"
 #include "business_day_scene.h"
+#include "case_names.h"
 #include "platform/sdl/sdl_graphics.h"
 
 namespace {
@@ -25,7 +26,10 @@ TEST_P(NightLayer, DarkensFromSixInTheEvening) {
 INSTANTIATE_TEST_SUITE_P(Clock, NightLayer,
                          ::testing::Values(NightCase{8, 10, 0}, NightCase{18, 0, 0},
                                            NightCase{19, 30, 0.25}, NightCase{21, 0, 0.5},
-                                           NightCase{22, 0, 2.0 / 3}, NightCase{1, 0, 1}));
+                                           NightCase{22, 0, 2.0 / 3}, NightCase{1, 0, 1}),
+                         [](const auto& info) {
+                             return caseName("hour", info.param.hour, "minute", info.param.minute);
+                         });
 
 struct WeatherCase {
     int weather;
@@ -64,7 +68,8 @@ TEST_P(WeatherSpawn, RainDropsEveryThreeFramesFlakesEverySix) {
 
 INSTANTIATE_TEST_SUITE_P(Weather, WeatherSpawn,
                          ::testing::Values(WeatherCase{0, 60, 0, 0}, WeatherCase{1, 60, 0, 0},
-                                           WeatherCase{2, 60, 20, 0}, WeatherCase{3, 60, 0, 10}));
+                                           WeatherCase{2, 60, 20, 0}, WeatherCase{3, 60, 0, 10}),
+                         [](const auto& info) { return caseName("weather", info.param.weather); });
 
 TEST(Scenery, RaindropFallsSixFramesThenVanishes) {
     BusinessDayScene s([](dataManager& d) { d.weather[0][0] = 2; });
@@ -108,7 +113,8 @@ TEST_P(WeatherFreeze, DropsAndFlakesHangStillWhileThePhoneIsUp) {
     EXPECT_NE(particle->y, y);
 }
 
-INSTANTIATE_TEST_SUITE_P(RainAndSnow, WeatherFreeze, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(RainAndSnow, WeatherFreeze, ::testing::Values(2, 3),
+                         [](const auto& info) { return caseName("weather", info.param); });
 
 TEST(Scenery, StatusBarCountsASaleUpInTwentyFramesAndStopsExactly) {
     BusinessDayScene s([](dataManager& d) { d.currency = 200; });

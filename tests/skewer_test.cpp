@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "business_day/cooking_tint.h"
 #include "counter_fixture.h"
+#include "picture_probe.h"
+#include "platform/sdl/sdl_graphics.h"
 
 namespace {
 
@@ -164,9 +168,18 @@ class ServingTest : public CounterTest {
         objInGameSkewer* skewer = grilled({food[0], food[1], food[2], food[3]}, i);
         tap(bottle(sauce));
         tap(skewer);
-        while (skewer->gaugeCount <= 10.5) game.run(1);
+        // Bounded, so that a day closing too early fails the test instead of hanging it.
+        for (int n = 0; n < 1000 && skewer->gaugeCount <= 10.5; ++n) game.run(1);
         audio().clearHistory();
         return skewer;
+    }
+    // Clears the board, the grills and the packing box for the next case.
+    void throwAwayEverything() {
+        for (objInGameSkewer* skewer : game.rt->all<objInGameSkewer>()) skewer->destroy();
+        gui->childGUIBoard->targetSkewer.reset();
+        for (int i = 0; i < 4; ++i) grill(i)->targetSkewer.reset();
+        packing().animStatus = 0;
+        game.run(1);
     }
 };
 
@@ -196,6 +209,31 @@ TEST_F(ServingTest, AMatchingSkewerIsSoldToTheNewestOrder) {
     EXPECT_EQ(packing().sauce, 2);
 }
 
+TEST_F(ServingTest, ABestGrilledSkewerServedAfterTheSecondWaitIsNotServedWell) {
+    // With the counter at level 0 the wait limits are 640, 1280 and 1920 frames.
+    addOrder({0, 1, 2, 3}, 2, 1500);
+    data->foodSupply = {8, 8, 8, 8, 0, 0, 0, 0, 0};
+    data->reputation[0] = 10;
+    objInGameSkewer* skewer = ready({0, 1, 2, 3}, 2, 0);
+    const int money = data->currency;
+    drag(skewer, &packing());
+    // 32 + (4 + 6) x 1.2 x 0.8 = 41.6, and nothing for the city's name.
+    EXPECT_EQ(data->currency - money, 42);
+    EXPECT_EQ(data->reputation[0], 10);
+    EXPECT_EQ(stats().completedOrderCount, 1);
+    EXPECT_EQ(stats().successfulOrderCount, 0);
+}
+
+TEST_F(ServingTest, MoneyAndTheSalesCountStopAtTheirCeiling) {
+    addOrder({0, 1, 2, 3}, 2);
+    data->currency = 999'999'990;
+    data->skewerSelled = std::numeric_limits<int>::max();
+    drag(ready({0, 1, 2, 3}, 2, 0), &packing());
+    EXPECT_EQ(data->currency, 999'999'999);
+    EXPECT_EQ(data->skewerSelled, std::numeric_limits<int>::max());
+    EXPECT_EQ(stats().completedOrderCount, 1);
+}
+
 TEST_F(ServingTest, RefusedSkewersGoBackToTheirGrill) {
     struct Case {
         const char* what;
@@ -203,8 +241,8 @@ TEST_F(ServingTest, RefusedSkewersGoBackToTheirGrill) {
         bool boxBusy;
         Sounds sound;
     };
-    for (const Case& c :
-         {Case{"wrong sauce", 1, false, {"sfxDisabled"}}, Case{"box still packing", 2, true, {}}}) {
+    for (const Case& c : {Case{"wrong sauce", 1, false, {"sfxDisabled"}},
+                          Case{"box still packing", 2, true, {"sfxDisabled"}}}) {
         addOrder({0, 0, 1, 1}, c.orderSauce);
         objInGameSkewer* skewer = ready({0, 0, 1, 1}, 2, 2);
         if (c.boxBusy) packing().startPacking({1, 1, 1, 1}, 0);
@@ -223,6 +261,60 @@ TEST_F(ServingTest, RefusedSkewersGoBackToTheirGrill) {
     }
 }
 
+// Every refusal at the packing box shows the red cross over the box for half a second.
+TEST_F(ServingTest, ARefusedSkewerShowsARedCrossOverTheBox) {
+    auto& graphics = dynamic_cast<platform::SdlGraphics&>(game.host->graphics());
+    auto crossShown = [&](const std::string& name) {
+        const guiInGamePacking& box = packing();
+        double left = 0, top = 0;
+        graphics.pixelToView(0, 0, &left, &top);
+        const double ppu = graphics.pixelsPerUnit();
+        game.host->captureNextFrame();
+        game.frame({}, true);
+        const auto file = shotFile(game, name);
+        graphics.screenshot(file.string());
+        const Picture frame(file);
+        // The middle of the cross and a point on each arm, all red.
+        for (auto [dx, dy] : {std::pair{0, 0}, {-4, -4}, {4, -4}, {-4, 4}, {4, 4}}) {
+            const platform::Color c = frame.at(static_cast<int>((box.x - 8 + dx - left) * ppu),
+                                               static_cast<int>((box.y + 5.5 + dy - top) * ppu));
+            if (colourDistance(c, {0xd8, 0x43, 0x2f}) > 40) return false;
+        }
+        return true;
+    };
+    // Past the day's fade from black, so colours are true.
+    game.run(40);
+    struct Case {
+        const char* what;
+        bool raw, ordered, boxBusy;
+    };
+    for (const Case& c : {Case{"raw", true, true, false}, Case{"not ordered", false, false, false},
+                          Case{"box still packing", false, true, true}}) {
+        if (c.ordered) addOrder({0, 0, 1, 1}, 2);
+        objInGameSkewer* skewer = nullptr;
+        if (c.raw) {
+            tapBoxes({0, 0, 1, 1});
+            skewer = onBoard();
+        } else {
+            skewer = ready({0, 0, 1, 1}, 2, 1);
+        }
+        // Potatoes with herbs: nothing red in the box, so only the cross can be.
+        if (c.boxBusy) packing().startPacking({5, 5, 5, 5}, 3);
+        EXPECT_FALSE(crossShown(std::string("cross-before-") + c.what)) << c.what;
+        audio().clearHistory();
+        drag(skewer, &packing());
+        EXPECT_EQ(sounds(), Sounds{"sfxDisabled"}) << c.what;
+        EXPECT_TRUE(crossShown(std::string("cross-shown-") + c.what)) << c.what;
+        game.run(guiInGamePacking::kRefusedFrames / 2);
+        EXPECT_TRUE(crossShown(std::string("cross-half-way-") + c.what)) << c.what;
+        game.run(guiInGamePacking::kRefusedFrames / 2 - 2);
+        EXPECT_FALSE(crossShown(std::string("cross-gone-") + c.what)) << c.what;
+        EXPECT_FALSE(skewer->destroyed()) << c.what;
+        if (c.ordered) list().requestServed(0);
+        throwAwayEverything();
+    }
+}
+
 TEST_F(ServingTest, ASaleBlocksThePackingBoxFor60Frames) {
     addOrder({0, 1, 2, 3}, 0);
     drag(ready({0, 1, 2, 3}, 0, 3), &packing());
@@ -236,6 +328,60 @@ TEST_F(ServingTest, ASaleBlocksThePackingBoxFor60Frames) {
     }
     EXPECT_EQ(frames, 60);
     EXPECT_EQ(phases, (std::vector<int>{1, 2, 3, 0}));
+}
+
+TEST_F(ServingTest, TheDaysLastFourUnitsAreStillSold) {
+    data->foodSupply = {2, 2, 0, 0, 0, 0, 0, 0, 0};
+    addOrder({0, 0, 1, 1}, 1);
+    sysInGamePhoneManager& phone = *day->childPhoneManager;
+    objInGameSkewer* skewer = ready({0, 0, 1, 1}, 1, 0);
+    // The stock is empty, but the skewer is on its way: the day stays open.
+    EXPECT_EQ(data->foodSupply, (std::array<int, kFoodKindCount>{}));
+    EXPECT_EQ(phone.isFinished, 0);
+    const int money = data->currency;
+    drag(skewer, &packing());
+    EXPECT_EQ(data->currency - money, 32);
+    EXPECT_EQ(stats().completedOrderCount, 1);
+    // It closes once the sale is packed.
+    while (packing().animStatus != 0) {
+        EXPECT_EQ(phone.isFinished, 0);
+        game.run(1);
+    }
+    game.run(1);
+    EXPECT_EQ(phone.isFinished, 1);
+    EXPECT_EQ(phone.menuState, 2);
+}
+
+TEST_F(CounterTest, TheDayClosesOnceNoFurtherSkewerCanBeFinished) {
+    struct Case {
+        const char* what;
+        int stock;     // units of Meat, the only food
+        int threaded;  // of them put on the stick, which is then thrown away
+        int closesOnTrash;
+    };
+    const Case cases[] = {
+        {"four units, one on the stick", 4, 1, 1},
+        {"four units on a full stick", 4, 4, 1},
+        {"five units, two on the stick", 5, 2, 1},
+        {"eight units: a full stick leaves four", 8, 4, 0},
+    };
+    for (const Case& c : cases) {
+        game.rt->startRoom("roomInGame");
+        day = game.rt->find<sysInGame>();
+        day->childPersonManager->destroy();
+        gui = day->childGUIManager.get();
+        data->foodSupply = {c.stock, 0, 0, 0, 0, 0, 0, 0, 0};
+        game.run(1);
+        game.runUntilInputTaken();
+        tapBoxes(std::vector<int>(c.threaded, 0));
+        game.run(1);
+        ASSERT_NE(onBoard(), nullptr) << c.what;
+        // The units on the stick still make a skewer with the rest of the stock.
+        EXPECT_EQ(day->childPhoneManager->isFinished, 0) << c.what;
+        drag(onBoard(), gui->childGUITrashCan.get());
+        game.run(1);
+        EXPECT_EQ(day->childPhoneManager->isFinished, c.closesOnTrash) << c.what;
+    }
 }
 
 TEST_F(CounterTest, TheTrashCanTakesAnySkewerAndGivesNothingBack) {

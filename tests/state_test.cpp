@@ -45,7 +45,7 @@ TEST_F(StateTest, OnlyOneRecordExists) {
     EXPECT_EQ(game.rt->all<dataManager>().size(), 1u);
 }
 
-TEST_F(StateTest, InitializeWithoutSaveGivesNewGameButKeepsLanguageAndStack) {
+TEST_F(StateTest, InitializeWithoutSaveGivesNewGameButKeepsSettingsAndStack) {
     dataManager& d = data();
     d.currency = 500;
     d.volumeMusic = 5;
@@ -55,8 +55,9 @@ TEST_F(StateTest, InitializeWithoutSaveGivesNewGameButKeepsLanguageAndStack) {
     d.alarmCount = 2;
     d.initializeDataManager();
     EXPECT_EQ(d.currency, 0);
-    EXPECT_EQ(d.volumeMusic, 2);
-    EXPECT_EQ(d.volumeSound, 4);
+    // The volumes are settings, kept as the settings file keeps them.
+    EXPECT_EQ(d.volumeMusic, 5);
+    EXPECT_EQ(d.volumeSound, 0);
     EXPECT_EQ(d.language, 1);
     EXPECT_EQ(d.dateGetRewards, -1);
     EXPECT_EQ(d.windowStatus, 3);
@@ -201,6 +202,45 @@ TEST_F(StateTest, DamagedValuesLoadInsideTheGameRanges) {
     ASSERT_TRUE(saveDataManagerIni());
     ASSERT_EQ(loadDataManagerIni(), 0);
     EXPECT_EQ(savedValuesRepaired(), 0);
+}
+
+TEST_F(StateTest, NumbersLoadInRangeAndAreWrittenWhole) {
+    dataManager& d = data();
+    struct Case {
+        const char* line;  // as an older build or a person wrote it
+        const int* field;
+        int loaded;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"[InGameSetting]\ncurrency = 1e+05\n", &d.currency, 100000, "currency = 100000\n"},
+        {"[InGameSetting]\ncurrency = 5e12\n", &d.currency, 999999999, "currency = 999999999\n"},
+        {"[FoodSupply]\nfoodSupply[2] = 2147483647\n", &d.foodSupply[2], 160,
+         "foodSupply[2] = 160\n"},
+        {"[StatisticsStats]\nskewerSelled = 1.5e+06\n", &d.skewerSelled, 1500000,
+         "skewerSelled = 1500000\n"},
+        {"[StatisticsStats]\nfoodPurchased = 9e99\n", &d.foodPurchased, 2147483647,
+         "foodPurchased = 2147483647\n"},
+    };
+    for (const Case& c : cases) {
+        game.storage->writeAtomic(kSaveFileName, c.line);
+        ASSERT_EQ(loadDataManagerIni(), 0);
+        EXPECT_EQ(*c.field, c.loaded) << c.line;
+        ASSERT_TRUE(saveDataManagerIni());
+        const std::string text = readSave();
+        EXPECT_NE(text.find(c.written), std::string::npos) << c.line << text;
+        EXPECT_EQ(text.find("e+"), std::string::npos) << text;
+    }
+    // Fractions too are written with their digits in place, and read back the same.
+    d.reputation[0] = 1.5e-07;
+    d.mainQuestCurrentValue = 1e+05;
+    ASSERT_TRUE(saveDataManagerIni());
+    const std::string text = readSave();
+    EXPECT_NE(text.find("reputation[0] = 0.00000015\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("mainQuestCurrentValue = 100000\n"), std::string::npos) << text;
+    d.reputation[0] = 0;
+    ASSERT_EQ(loadDataManagerIni(), 0);
+    EXPECT_EQ(d.reputation[0], 1.5e-07);
 }
 
 TEST_F(StateTest, AFailedSaveLeavesThePreviousFileWhole) {

@@ -13,6 +13,7 @@
 #include "text/dialogue_tutorial.h"
 #include "text/dialogue_typing.h"
 #include "text/food_names.h"
+#include "text/korean_particles.h"
 #include "text/language.h"
 #include "text/quest_texts.h"
 #include "text/speaker_names.h"
@@ -65,22 +66,24 @@ TEST(TextTables, CalendarNames) {
 TEST(TextTables, FoodAndCityNames) {
     struct Case {
         int key;
-        std::string_view food, foodKorean, city, cityLarge;
+        std::string_view food, foodKorean, city, cityLarge, cityKorean;
     };
     for (const auto& c : std::vector<Case>{
-             {-1, "Default", "Default", "Default", "DEFAULT"},
-             {0, "Meat", "고기", "Aisenfelde", "AISENFELDE"},
-             {2, "Sausage", "소세지", "St.Chauvalis", "ST.CHAUVALIS"},
-             {3, "Mushroom", "버섯", "Chillwood", "CHILLWOOD"},
-             {8, "Shrimp", "새우", "Richshire", "RICHSHIRE"},
-             {9, "", "", "", ""},
-             {-2, "", "", "", ""},
+             {-1, "Default", "기본", "Default", "DEFAULT", "기본"},
+             {0, "Meat", "고기", "Aisenfelde", "AISENFELDE", "아이젠펠데"},
+             {2, "Sausage", "소시지", "St.Chauvalis", "ST.CHAUVALIS", "세인트쇼발리스"},
+             {3, "Mushroom", "버섯", "Chillwood", "CHILLWOOD", "칠우드"},
+             {8, "Shrimp", "새우", "Richshire", "RICHSHIRE", "리치셔"},
+             {9, "", "", "", "", ""},
+             {-2, "", "", "", "", ""},
          }) {
         EXPECT_EQ(getResourceName(c.key), c.food) << c.key;
         EXPECT_EQ(getResourceNameKorean(c.key), c.foodKorean) << c.key;
         EXPECT_EQ(getResourceName(kLanguageKorean, c.key), c.foodKorean) << c.key;
         EXPECT_EQ(getDestinationName(c.key), c.city) << c.key;
         EXPECT_EQ(getDestinationNameLarge(c.key), c.cityLarge) << c.key;
+        EXPECT_EQ(getDestinationName(kLanguageKorean, c.key), c.cityKorean) << c.key;
+        EXPECT_EQ(getDestinationNameLarge(kLanguageKorean, c.key), c.cityKorean) << c.key;
     }
 }
 
@@ -90,12 +93,12 @@ TEST(TextTables, SystemMessagesInBothLanguages) {
     };
     for (const auto& c : std::vector<Case>{
              {"SAVED", "Game Saved.", "게임 저장 완료."},
-             {"Exit00", "Are you sure", "게임을 종료"},
+             {"Exit00", "Are you sure you", "게임을 종료"},
              {"Exit01", "want to exit?", "하시겠습니까?"},
-             {"Exit10", "Are you sure want to", "게임을 저장 하지 않고"},
-             {"Exit11", "exit without save?", "종료 하시겠습니까?"},
-             {"Delete0", "Are you sure want to", "세이브 파일을"},
-             {"Delete1", "delete save file?", "삭제 하시겠습니까?"},
+             {"Exit10", "Are you sure you want to", "게임을 저장하지 않고"},
+             {"Exit11", "exit without saving?", "종료하시겠습니까?"},
+             {"Delete0", "Are you sure you want to", "저장 파일을"},
+             {"Delete1", "delete the save file?", "삭제하시겠습니까?"},
              {"Exit02", "", ""},
              {"", "", ""},
          }) {
@@ -113,10 +116,15 @@ TEST(TextTables, QuestDescriptions) {
     };
     for (const auto& c : std::vector<Case>{
              {kLanguageEnglish, 1, 4, 50, "Sell 50 skewers $l in Hernovah."},
-             {kLanguageKorean, 1, 4, 50, "50개의 꼬치를 $l Hernovah에서 팔기."},
+             {kLanguageKorean, 1, 4, 50, "50개의 꼬치를 $l 헤르노바에서 팔기."},
              {kLanguageEnglish, 1, 12, 25, "Sell 25 skewers $l with Mushroom."},
              {kLanguageEnglish, 1, 17, 25, "Sell 25 skewers $l with Shrimp."},
-             {kLanguageKorean, 1, 17, 25, "새우이/가 들어간 $l 꼬치를 25 개 팔기."},
+             {kLanguageKorean, 1, 17, 25, "새우가 들어간 $l 꼬치를 25개 팔기."},
+             {kLanguageKorean, 1, 12, 10, "버섯이 들어간 $l 꼬치를 10개 팔기."},
+             {kLanguageKorean, 1, 11, 10, "소시지가 들어간 $l 꼬치를 10개 팔기."},
+             {kLanguageEnglish, 0, 3, 0, "Sell 50 Skewers $l Anywhere."},
+             {kLanguageEnglish, 0, 10, 0, "Unlock Every $l City."},
+             {kLanguageKorean, 0, 4, 0, "모든 부품을 1회 $l 업그레이드하기."},
              {kLanguageEnglish, 0, 0, 0, "Clear Main Menu $l Tutorial."},
              {kLanguageKorean, 0, 3, 0, "꼬치를 50개 $l 이상 팔기."},
              {kLanguageEnglish, 0, 12, 99, "Every Main $l Quest Cleared."},
@@ -148,13 +156,16 @@ TEST(TextTables, AchievementAndWarningTexts) {
         std::string_view text;
     };
     for (const auto& c : std::vector<Case>{
-             {0, 0, "Clear 3%Main Quest."},
-             {0, 2, "Clear all%Main Quest."},
+             {0, 0, "Clear 3%Main Quests."},
+             {0, 1, "Clear 6%Main Quests."},
+             {0, 2, "Clear all%Main Quests."},
              {0, 3, "Achievement%Completed."},
              {2, 0, "Sell 25%Skewers."},
              {3, 1, "Famed in%6 cities."},
-             {6, 1, "Get 6%silver Trophy."},
-             {7, 2, "Upgrade%vehicle 3times."},
+             {5, 0, "Buy 100%Resources."},
+             {5, 2, "Buy 400%Resources."},
+             {6, 1, "Get 6%silver Trophies."},
+             {7, 2, "Upgrade%vehicle 3 times."},
              {8, -1, "Achievement%Completed."},
              {9, 0, "Access Twitter%@Tarrowmere."},
              {9, 1, "Achievement%Completed."},
@@ -167,11 +178,17 @@ TEST(TextTables, AchievementAndWarningTexts) {
     }
     const auto trophy = getAchievementString(6, 1);
     EXPECT_EQ(splitTextLines(trophy, kBannerLineMarker).upper, "Get 6");
-    EXPECT_EQ(splitTextLines(trophy, kBannerLineMarker).lower, "silver Trophy.");
+    EXPECT_EQ(splitTextLines(trophy, kBannerLineMarker).lower, "silver Trophies.");
+    const auto trophyKorean = getAchievementString(kLanguageKorean, 6, 1);
+    EXPECT_EQ(splitTextLines(trophyKorean, kBannerLineMarker).upper, "은 트로피");
+    EXPECT_EQ(splitTextLines(trophyKorean, kBannerLineMarker).lower, "6개 받기.");
+    EXPECT_EQ(getAchievementString(kLanguageKorean, 2, 0), "꼬치%25개 팔기.");
+    EXPECT_EQ(getAchievementString(kLanguageKorean, 0, 3), "업적%달성 완료.");
 
     EXPECT_EQ(getAlarmWarningString(0), "Need More%Cash.");
-    EXPECT_EQ(getAlarmWarningString(1), "Need More%Food Play.");
-    EXPECT_EQ(getAlarmWarningString(2), "Need Vehicle%Upgrade More.");
+    EXPECT_EQ(getAlarmWarningString(1), "Need More%Food.");
+    EXPECT_EQ(getAlarmWarningString(2), "Upgrade the%Vehicle First.");
+    EXPECT_EQ(getAlarmWarningString(kLanguageKorean, 1), "재료가%부족해요.");
     EXPECT_EQ(getAlarmWarningString(-1), "DEFAULT");
     EXPECT_EQ(getAlarmWarningString(3), "");
 }
@@ -192,6 +209,29 @@ TEST(TextTables, SpeakerNames) {
                                            {12, ""}}) {
         EXPECT_EQ(getNameStringNPC(c.character, "Robin"), c.name) << c.character;
     }
+}
+
+TEST(TextKorean, ParticlesFollowTheLastSyllable) {
+    struct Case {
+        std::string_view word;
+        bool final;
+        std::string_view subject, object, topic;
+    };
+    for (const auto& c : std::vector<Case>{{"버섯", true, "이", "을", "은"},
+                                           {"소시지", false, "가", "를", "는"},
+                                           {"연어", false, "가", "를", "는"},
+                                           {"칠우드", false, "가", "를", "는"},
+                                           {"찰스톤", true, "이", "을", "은"},
+                                           {"25", false, "가", "를", "는"},
+                                           {"10", true, "이", "을", "은"},
+                                           {"", false, "가", "를", "는"}}) {
+        EXPECT_EQ(hasFinalConsonant(c.word), c.final) << c.word;
+        EXPECT_EQ(subjectParticle(c.word), c.subject) << c.word;
+        EXPECT_EQ(objectParticle(c.word), c.object) << c.word;
+        EXPECT_EQ(topicParticle(c.word), c.topic) << c.word;
+    }
+    EXPECT_EQ(agreeParticles("감자{이} 있고 버섯{을} 사고 새우{은} 없다"),
+              "감자가 있고 버섯을 사고 새우는 없다");
 }
 
 TEST(TextMarkers, SplitAndReplace) {
@@ -325,8 +365,9 @@ TEST(TextDialogue, NamesCitiesAndFoodsAreFilledIn) {
         EXPECT_TRUE(contains(english, "Robin") && contains(korean, "Robin님")) << quest;
         if (quest < 9) {
             EXPECT_TRUE(contains(english, getDestinationName(kind))) << quest;
-            EXPECT_TRUE(contains(korean, getDestinationName(kind))) << quest;
-            EXPECT_LT(korean.find('#'), korean.find(getDestinationName(kind))) << quest;
+            const auto cityKorean = getDestinationName(kLanguageKorean, kind);
+            EXPECT_TRUE(contains(korean, cityKorean)) << quest;
+            EXPECT_LT(korean.find('#'), korean.find(cityKorean)) << quest;
         } else {
             EXPECT_TRUE(contains(english, getResourceName(kind))) << quest;
             EXPECT_TRUE(contains(korean, getResourceNameKorean(kind))) << quest;

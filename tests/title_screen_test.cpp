@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "front_end/gui_intro_pop_up_delete.h"
 #include "front_end/gui_intro_pop_up_exit.h"
@@ -117,7 +119,8 @@ TEST(TitleScreenTest, DeleteConfirmationRemovesTheSaveOnlyOnYes) {
         EXPECT_EQ(data.currency, 0);
         EXPECT_EQ(data.position, 0);
         EXPECT_EQ(data.dateGetRewards, -1);
-        EXPECT_EQ(data.volumeMusic, 2);
+        // The volume is a setting: deleting the progress keeps it.
+        EXPECT_EQ(data.volumeMusic, 5);
         EXPECT_EQ(data.language, 1);
         EXPECT_EQ(loadDataManagerIni(), 1) << "a later start finds no save";
         // The New game button is there at once.
@@ -284,6 +287,111 @@ TEST(TitleScreenTest, PassersByStartOutOfSightAndWalkTheStreet) {
     EXPECT_TRUE(startX < 0 || startX > title.game.rt->roomWidth());
     title.game.run(1);
     EXPECT_EQ(person.x - startX, person.direction == 0 ? -1 : 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A title press whose question or panel the back key closes before the release: the release,
+// the next opening and a tap elsewhere carry nothing out.
+TEST(TitleScreenTest, NoQuestionOrPanelActsOnAPressMadeBeforeItClosed) {
+    struct Case {
+        const char* name;
+        std::function<void(TitleScreen&)> open;
+        std::function<std::pair<double, double>(TitleScreen&)> control;
+    };
+    const Case cases[] = {
+        {"exit question: yes", [](TitleScreen& t) { t.backKey(); },
+         [](TitleScreen& t) {
+             return std::pair{80.0 - 19, t.roomCentreY() + 24};
+         }},
+        {"delete question: yes",
+         [](TitleScreen& t) {
+             t.openPanel();
+             t.tapPanel(kDeleteX, kButtonY);
+         },
+         [](TitleScreen& t) {
+             return std::pair{80.0 - 20, t.roomCentreY() + 24};
+         }},
+        {"load panel: load",
+         [](TitleScreen& t) {
+             t.game.run(40);  // a panel the back key sent away first slides out of sight
+             t.openPanel();
+         },
+         [](TitleScreen& t) {
+             return std::pair{t.load().centreX() + kLoadX, t.load().centreY() + kButtonY};
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TitleScreen title(true);
+        auto state = [&] {
+            const sysIntro& s = title.intro();
+            return std::tuple{
+                title.game.device().ended,   title.game.storage->exists(kSaveFileName),
+                s.childLoad->newGameLoading, s.popUpState,
+                s.childPopUpExit->enabled,   s.childPopUpDelete->enabled,
+                title.game.rt->roomName()};
+        };
+        k.open(title);
+        const auto opened = state();
+        const auto [x, y] = k.control(title);
+        title.game.frame(HeadlessGame::press(x, y));
+        title.backKey();
+        title.game.frame(HeadlessGame::release(x, y));
+        k.open(title);
+        EXPECT_EQ(state(), opened);
+        title.game.tap(title.load().centreX() + 40, title.load().centreY() - 60);
+        title.game.run(30);
+        EXPECT_EQ(state(), opened);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that cannot be removed is not forgotten: the player hears the refusal and reads why,
+// the panel keeps the save's card and the record keeps the save's game.
+TEST(TitleScreenTest, ASaveThatCannotBeDeletedStaysAndIsTold) {
+    TitleScreen title(true);
+    title.openPanel();
+    title.tapPanel(kDeleteX, kButtonY);
+    ASSERT_EQ(title.intro().childPopUpDelete->enabled, 1);
+    title.game.storage->failNextRemove();
+    title.audio().clearHistory();
+    title.game.tap(80 - 20, title.roomCentreY() + 24);
+    EXPECT_TRUE(title.heard("sfxDisabled"));
+    EXPECT_FALSE(title.heard("sfxTab"));
+    ASSERT_EQ(title.game.device().messages.size(), 1u);
+    EXPECT_NE(title.game.device().messages[0].find("could not be deleted"), std::string::npos);
+    EXPECT_EQ(title.intro().isEmpty, 0);
+    EXPECT_EQ(title.intro().popUpState, 0);
+    EXPECT_EQ(title.load().enabled, 1);
+    EXPECT_EQ(title.data().stringName, "Wimmelbach");
+    EXPECT_EQ(title.data().currency, 777);
+    EXPECT_EQ(title.data().position, 4);
+    EXPECT_TRUE(title.game.storage->exists(kSaveFileName));
+}
+
+}  // namespace
+
+namespace {
+
+// The back key sends the panel away; a release in that same frame is no longer the panel's.
+TEST(TitleScreenTest, AReleaseWithTheBackKeyThatClosesThePanelLoadsNothing) {
+    TitleScreen title(true);
+    title.openPanel();
+    const double x = title.load().centreX() + kLoadX, y = title.load().centreY() + kButtonY;
+    title.game.frame(HeadlessGame::press(x, y));
+    platform::FrameInput both = HeadlessGame::release(x, y);
+    both.keys.push_back(platform::Key::Back);
+    title.game.frame(both);
+    title.game.run(40);
+    ASSERT_EQ(title.game.rt->roomName(), "roomIntro");
+    EXPECT_EQ(title.load().newGameLoading, 0);
+    EXPECT_EQ(title.load().enabled, 0);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "business_day/gui_in_game_packing.h"
 #include "business_day_scene.h"
+#include "case_names.h"
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
 #include "state/data_manager.h"
+#include "state/save_files.h"
 #include "text/dialogue_tutorial.h"
 #include "tutorials/tutorial_in_game_lessons.h"
 #include "tutorials/tutorial_main.h"
@@ -137,6 +140,10 @@ TEST_F(StoryLesson, TheFirstSkewerIsRefusedThrownAwayAndTheSecondServed) {
     run.drag(c, h - 50, c - 22, h - 70);  // to the packing box
     EXPECT_EQ(lesson.tutorialStep, 11);
     EXPECT_TRUE(run.played("sfxDisabled"));
+    // The box shows its red cross for half a second, while the mentor explains.
+    EXPECT_GT(lesson.refusedCount, 0);
+    run.game.run(guiInGamePacking::kRefusedFrames);
+    EXPECT_EQ(lesson.refusedCount, 0);
     run.talkThrough(lesson);
     run.drag(c, h - 50, c - 45, h - 70);  // to the trash can
     EXPECT_EQ(lesson.tutorialStep, 12);
@@ -176,7 +183,8 @@ TEST_P(StorySkip, PressingSkipAndLiftingAnywhereGives564AndTheMainLesson) {
 }
 
 // From the first frame after the fade-in: the cover holds every touch back until then.
-INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(20, 60, 150));
+INSTANTIATE_TEST_SUITE_P(During, StorySkip, ::testing::Values(20, 60, 150),
+                         [](const auto& info) { return caseName("frame", info.param); });
 
 TEST(StoryScript, EachSpeakerChangeNamesTheSpeakerTheLineWasWrittenFor) {
     for (int line = 0; line < kStoryLastLine; ++line) {
@@ -241,6 +249,78 @@ class MainLesson : public ::testing::Test {
     LessonRun run{nullptr};
     tutorialMain* lesson = nullptr;
 };
+
+// The save panel says "Game Saved.": the save step writes the new game, so a player who quits
+// after the lessons keeps it; a failed write is told on the panel instead.
+class MainLessonSave : public MainLesson, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MainLessonSave, TheSaveStepReallyWritesTheSave) {
+    const bool writable = GetParam();
+    playTo(kMainSaveStep);
+    ASSERT_FALSE(run.game.storage->exists(kSaveFileName));
+    if (!writable) run.game.storage->failNextWriteAfter(0);
+    const auto [x, y] = target();
+    run.game.tap(x, y);
+    EXPECT_EQ(lesson->tutorialStep, kMainSaveStep + 1);
+    EXPECT_EQ(lesson->saveSucceeded, writable ? 1 : 0);
+    EXPECT_EQ(run.game.storage->exists(kSaveFileName), writable);
+    if (!writable) return;
+    run.data->stringName = "Someone else";
+    EXPECT_EQ(loadDataManagerIni(), 0);
+    EXPECT_EQ(run.data->stringName, "Robin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, MainLessonSave, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Writable" : "Full"; });
+
+// A touch pressed while the truck drives and lifted once the lesson waits for Chillwood is not
+// the step's tap: only a touch pressed on the waiting step moves on.
+TEST_F(MainLesson, AStepActsOnlyOnATouchPressedWhileItWaits) {
+    playTo(kMainJourneyStep);
+    const platform::Rect r = findMainStep(kMainJourneyStep + 1)->area.in(geometry());
+    const double x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    run.game.frame(HeadlessGame::press(x, y));
+    ASSERT_TRUE(run.runUntil([&] { return lesson->tutorialStep == kMainJourneyStep + 1; }));
+    run.game.frame(HeadlessGame::release(x, y));
+    EXPECT_EQ(lesson->tutorialStep, kMainJourneyStep + 1);
+    run.game.tap(x, y);
+    EXPECT_EQ(lesson->tutorialStep, kMainJourneyStep + 2);
+}
+
+TEST_F(MainLesson, SkippingBeforeTheSaveStepStillWritesTheSave) {
+    playTo(1);
+    skip();
+    EXPECT_TRUE(run.game.storage->exists(kSaveFileName));
+    EXPECT_EQ(lesson->saveSucceeded, 1);
+}
+
+// On a phone whose banner strip is taller than the status bar, a tap on the strip (the house
+// banner's) never skips the lesson; a tap on the tab as drawn below it does.
+TEST(MainLessonSkipTab, TakesOnlyTouchesOnTheTabAsDrawn) {
+    struct Case {
+        const char* where;
+        bool skips;
+    };
+    for (const Case& k : {Case{"on the banner strip", false}, Case{"on the drawn tab", true}}) {
+        SCOPED_TRACE(k.where);
+        LessonRun run{nullptr};
+        auto& d = run.game.device();
+        d.displayW = 1080;
+        d.displayH = 1920;
+        d.densityValue = 420.0 / 160;
+        run.game.rt->startRoom(kRoomTutorialMain);
+        run.game.runUntilInputTaken();
+        const tutorialMain& lesson = *run.game.rt->find<tutorialMain>();
+        auto& g = run.game.rt->gfx();
+        const double bar = g.spriteHeight(g.sprite("sprInGameGUIStatusBar"));
+        const double tabTop = bar + lesson.bannerHeight;
+        ASSERT_GT(lesson.bannerHeight, bar + 2) << "the strip reaches below the status bar";
+        const double y = k.skips ? tabTop + 3 : bar + 1;
+        run.game.frame(HeadlessGame::press(run.width() - 5, y));
+        run.game.frame(HeadlessGame::release(40, 100));
+        EXPECT_EQ(lesson.tutorialStep == kMainEndStep, k.skips);
+    }
+}
 
 TEST_F(MainLesson, OnlyTheControlTheStepWaitsForActs) {
     playTo(1);
@@ -316,7 +396,8 @@ TEST_P(MainSkip, LeavesTheSameRecordAsFinishing) {
 INSTANTIATE_TEST_SUITE_P(At, MainSkip,
                          ::testing::Values(MainSkipCase{1, 1}, MainSkipCase{12, 1},
                                            MainSkipCase{17, 1}, MainSkipCase{24, 3},
-                                           MainSkipCase{28, 3}));
+                                           MainSkipCase{28, 3}),
+                         [](const auto& info) { return caseName("step", info.param.step); });
 
 // ---------------------------------------------------------------- first-day lessons
 

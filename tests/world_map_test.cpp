@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ads/banner_height.h"
-#include "ads/rewarded_video.h"
+#include "case_names.h"
 #include "main_screen_fixture.h"
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_exit.h"
@@ -168,7 +168,42 @@ TEST_P(JourneyTest, ElevenFramesARoadAndOneForecastShiftPerRoad) {
 
 INSTANTIATE_TEST_SUITE_P(Roads, JourneyTest,
                          ::testing::Values(Journey{0, 2, 1}, Journey{0, 3, 2}, Journey{2, 8, 4},
-                                           Journey{8, 2, 4}, Journey{6, 0, 4}));
+                                           Journey{8, 2, 4}, Journey{6, 0, 4}),
+                         [](const auto& info) {
+                             return caseName("city", info.param.from, "to", info.param.to);
+                         });
+
+TEST(Journey, SavingOnTheRoadKeepsTheForecastOfTheArrival) {
+    // Saved during each road of a journey of two days and after it.
+    for (const int savedAfterFrames : {3, 15, 40}) {
+        MainScreenGame ms;
+        ms.data.position = 0;
+        ms.data.cityEnabled.fill(1);
+        ms.open();
+        const auto before = ms.data.weather;
+        ms.tapCity(3);
+        const MapPoint c = getMapCentre();
+        ms.game.tap(c.x - 35, c.y + 28);
+        ASSERT_EQ(ms.truck().isMoving, 1);
+        ms.game.run(savedAfterFrames);
+        const MainLayout l = getMainLayout(ms.system().bannerHeight);
+        ms.game.tap(l.c, l.h - 30);
+        ASSERT_EQ(ms.system().childPopUpSave->saveSucceeded, 1);
+        ms.game.tap(l.c, l.m + 18);
+        ms.game.run(40);
+        ASSERT_EQ(ms.truck().isMoving, 0);
+        // The journey moved the forecast on by its two days, no more, save or not.
+        const auto arrived = ms.data.weather;
+        for (int city = 0; city < 9; ++city)
+            for (int d = 0; d + 2 < 5; ++d)
+                EXPECT_EQ(arrived[city][d], before[city][d + 2]) << savedAfterFrames;
+        // The saved game stands at the destination with that very forecast.
+        ms.data.weather = before;
+        ASSERT_EQ(loadDataManagerIni(), 0);
+        EXPECT_EQ(ms.data.position, 3);
+        EXPECT_EQ(ms.data.weather, arrived) << savedAfterFrames;
+    }
+}
 
 TEST(Journey, TruckMovesAlongTheCurveInTenths) {
     MainScreenGame ms;
@@ -407,23 +442,26 @@ TEST(ReputationGauge, LengthByStyle) {
     }
 }
 
-TEST(RewardedVideo, WaitsFifteenMinutesAfterTheLastReward) {
+// The strip follows the screen's height in density-independent pixels: 32 dp up to 400 dp, 50 up
+// to 720, 90 above, whatever the density.
+TEST(BannerStrip, HeightFollowsTheScreensHeightInDp) {
     struct Case {
-        int last, now, wait;
+        const char* what;
+        double density, viewHeight;
+        int displayHeight, units;
     };
     const Case cases[] = {
-        {600, 614, 1}, {600, 615, 0}, {600, 0, 1},     {600, 1439, 0},  {1430, 1430, 1},
-        {1430, 4, 1},  {1430, 5, 0},  {1430, 1429, 0}, {1425, 1439, 1}, {1425, 0, 0},
-        {-1, 13, 1},   {-1, 14, 0},   {0, 14, 1},      {0, 15, 0},
+        {"320 x 480 window at 160 dpi: 50 dp", 1, 240, 480, 25},
+        {"1080 x 1920 phone at 420 dpi: 731 dp, 90", 420.0 / 160, 284, 1920, 35},
+        {"720 x 1280 phone at 320 dpi: 640 dp, 50", 2, 284, 1280, 22},
+        {"exactly 400 dp: 32", 1, 240, 400, 19},
+        {"exactly 720 dp: 50", 1, 240, 720, 17},
+        {"721 dp: 90", 1, 240, 721, 30},
+        {"a dense small screen: 350 dp, 32", 4, 240, 1400, 22},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rewardWaitAt(c.now, c.last), c.wait) << c.last << " at " << c.now;
-}
-
-TEST(BannerStrip, HeightFollowsTheDisplaysDensity) {
-    EXPECT_EQ(smartBannerHeightFor(420.0 / 160, 284, 1920), 19);
-    EXPECT_EQ(smartBannerHeightFor(2, 284, 1280), 40);
-    EXPECT_EQ(smartBannerHeightFor(2.5, 284, 1600), 40);  // exactly 400 dpi still counts as low
+        EXPECT_EQ(smartBannerHeightFor(c.density, c.viewHeight, c.displayHeight), c.units)
+            << c.what;
 }
 
 }  // namespace

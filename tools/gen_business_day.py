@@ -17,6 +17,7 @@ through (W/2, H - 69) and (W/2, H - 81), the queue stands on the line through
 import math
 import os
 import random
+import re
 
 # The folders, the base palette and the SVG formatting, shared by every generator.
 from art_common import (
@@ -324,8 +325,9 @@ FOOD_DEEP = ["#5e2f1b", RED_DARK, "#8f4a3c", CREAM_DARK, "#5e2f70", "#a8773a", S
 class Paint:
     """Colour source: the real colours, or plain white for a tint mask."""
 
-    def __init__(self, mask=False):
+    def __init__(self, mask=False, shine=True):
         self.mask = mask
+        self.shine = shine
 
     def __call__(self, colour):
         return WHITE if self.mask else colour
@@ -339,90 +341,146 @@ class Paint:
         return "" if self.mask else item
 
 
-def food_face(kind, p):
-    """Front face of a food piece, centred on (0, 0), about 12 x 9 units."""
+# The outlines of the foods' main shapes, centred on (0, 0): the face draws them and the cooking-tint
+# mask follows them.
+MEAT_BODY = (-5.5, -4, 11, 8.2, 1.2)  # x, y, width, height, corner radius
+PAPRIKA_BODY = ("M-5.2 -2.6 C-5.4 -4.4 -2.2 -4.4 0 -3.4 C2.2 -4.4 5.4 -4.4 5.2 -2.6 "
+                "C5.8 0 5.6 3.2 3.4 4.1 C2.2 4.6 1.2 3.6 0 4.2 C-1.2 3.6 -2.2 4.6 -3.4 4.1 "
+                "C-5.6 3.2 -5.8 0 -5.2 -2.6 Z")
+PAPRIKA_STEM = "M-0.3 -3.3 C-0.5 -4.8 0.8 -5.6 2.2 -5.4"
+SAUSAGE_BODY = (-6, -3.2, 12, 6.8, 3.2)
+MUSHROOM_STEM = (-2, -0.5, 4, 5, 1.2)
+MUSHROOM_CAP = "M-6 0.6 C-6 -3.4 -3 -4.8 0 -4.8 C3 -4.8 6 -3.4 6 0.6 C3 1.6 -3 1.6 -6 0.6 Z"
+ONION_BODY = (0, 0, 6, 4.3)  # centre and radii
+POTATO_BODY = ("M-5.6 -0.6 C-5.8 -3.6 -2.4 -4.6 0.6 -4.2 C4 -3.8 6 -2 5.8 0.6 C5.6 3.4 2.4 4.6 -0.8 4.3 "
+               "C-4 4 -5.4 2.4 -5.6 -0.6 Z")
+CHEESE_BODY = "M-6 3.8 L-6 -0.6 L5.6 -4.4 L6 -2.8 L6 3.8 Z"
+SALMON_BODY = (-6, -3.8, 12, 7.8, 2.2)
+SHRIMP_CURL = ("M-1 -4.4 C3.6 -4.6 6 -2 5.6 1 C5.2 3.6 2.6 4.8 0.2 4 L0.6 1.8 "
+               "C2.2 2.2 3.4 1.4 3.4 0 C3.4 -1.8 1.6 -2.4 -0.6 -2.2 Z")
+SHRIMP_TAIL = "M-1 -4.4 L-5.6 -5 L-4.4 -3.2 L-6 -1.6 L-0.6 -2.2 Z"
+STEM_WIDTH = 1.9
+
+# Each food's silhouette as ("rect", x, y, w, h, r), ("ellipse", cx, cy, rx, ry), ("path", d) or
+# ("stroke", d, width), in drawing order.
+FOOD_SHAPES = [
+    [("rect",) + MEAT_BODY],
+    [("path", PAPRIKA_BODY), ("stroke", PAPRIKA_STEM, STEM_WIDTH)],
+    [("rect",) + SAUSAGE_BODY],
+    [("rect",) + MUSHROOM_STEM, ("path", MUSHROOM_CAP)],
+    [("ellipse",) + ONION_BODY],
+    [("path", POTATO_BODY)],
+    [("path", CHEESE_BODY)],
+    [("rect",) + SALMON_BODY],
+    [("path", SHRIMP_TAIL), ("path", SHRIMP_CURL)],
+]
+# The shine of each food, where light catches its upper side: (cx, cy, rx, ry, angle). The tint
+# leaves it out, so a cooked piece keeps its highlight.
+FOOD_SHINE = [
+    (-2.6, -2.7, 1.9, 0.7, -6),
+    (-3.1, -2.1, 1.2, 0.6, -40),
+    (-1.2, -2.0, 2.6, 0.55, 0),
+    (-2.4, -3.0, 2.0, 0.7, -18),
+    (-2.6, -2.6, 1.5, 0.55, -22),
+    (-1.8, -2.7, 1.8, 0.65, -10),
+    (0.2, -1.7, 2.2, 0.5, -18),
+    (3.4, -2.5, 1.0, 0.55, -30),
+    (2.0, -3.4, 1.4, 0.5, 8),
+]
+SHINE_OPACITY = 1
+
+
+def shine(kind):
+    cx, cy, rx, ry, a = FOOD_SHINE[kind]
+    return ellipse(cx, cy, rx, ry, WHITE, opacity=SHINE_OPACITY,
+                   transform="rotate(%d %s %s)" % (a, f(cx), f(cy)))
+
+
+def food_face(kind, p, with_shine=True):
+    """Front face of a food piece, centred on (0, 0), about 12 x 9 units. A tiny decal leaves the
+    shine out (with_shine=False): at that size it would be finer than half a unit."""
+    if not with_shine:
+        p = Paint(p.mask, shine=False)
     k = INK if not p.mask else WHITE
     sw = SW
     if kind == 0:  # Meat: brown cube with a fat stripe
         return "".join([
-            rect(-5.5, -4, 11, 8.2, p("#8a4b2d"), k, sw, rx=1.2),
+            rect(*MEAT_BODY[:4], p("#8a4b2d"), k, sw, rx=MEAT_BODY[4]),
             p.detail(rect(-5, -3.5, 10, 2, "#b0643a", rx=0.8)),
             p.detail(path("M-5 0.6 C-2 -0.4 1 1.6 5 0.4 L5 1.9 C1 3 -2 1.2 -5 2.1 Z", PAPER)),
             p.detail(path("M-2.5 -0.8 C-1.5 -1.3 -0.5 -0.9 0 -1.4", None, "#f2c9a0", 0.5)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 1:  # Paprika: red bell slice with a green stem
-        body = ("M-5.2 -2.6 C-5.4 -4.4 -2.2 -4.4 0 -3.4 C2.2 -4.4 5.4 -4.4 5.2 -2.6 "
-                "C5.8 0 5.6 3.2 3.4 4.1 C2.2 4.6 1.2 3.6 0 4.2 C-1.2 3.6 -2.2 4.6 -3.4 4.1 "
-                "C-5.6 3.2 -5.8 0 -5.2 -2.6 Z")
         return "".join([
-            path(body, p(GRILL_RED), k, sw),
+            path(PAPRIKA_BODY, p(GRILL_RED), k, sw),
             p.detail(path("M-3.6 -1.8 C-4 0 -3.8 1.8 -3 3", None, "#ff8a6a", 0.9)),
             p.detail(path("M1.5 -1.5 C2.4 0 2.3 1.6 1.6 3", None, RED_DARK, 0.6)),
-            path("M-0.3 -3.3 C-0.5 -4.8 0.8 -5.6 2.2 -5.4", None, p(LEAF_DARK), 1.9),
-            path("M-0.3 -3.3 C-0.5 -4.8 0.8 -5.6 2.2 -5.4", None, p(LEAF), 0.9),
+            p.detail(shine(kind) if p.shine else ""),
+            path(PAPRIKA_STEM, None, p(LEAF_DARK), STEM_WIDTH),
+            path(PAPRIKA_STEM, None, p(LEAF), 0.9),
         ])
     if kind == 2:  # Sausage: pink-brown tube with a shine
         return "".join([
-            rect(-6, -3.2, 12, 6.8, p("#c0705e"), k, sw, rx=3.2),
+            rect(*SAUSAGE_BODY[:4], p("#c0705e"), k, sw, rx=SAUSAGE_BODY[4]),
             p.detail(ellipse(-4.2, 0.2, 1.2, 2.6, "#e39a86")),
-            p.detail(path("M-2.5 -1.9 H3.2", None, "#ffe3d6", 1.0)),
             p.detail(path("M-1 2.2 H2.5", None, "#8f4a3c", 0.6)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 3:  # Mushroom: cream cap, pale stem
         return "".join([
-            rect(-2, -0.5, 4, 5, p(PAPER), k, sw, rx=1.2),
-            path("M-6 0.6 C-6 -3.4 -3 -4.8 0 -4.8 C3 -4.8 6 -3.4 6 0.6 C3 1.6 -3 1.6 -6 0.6 Z",
-                 p(CREAM), k, sw),
-            p.detail(path("M-4.6 -0.4 C-4.4 -2.6 -2.6 -3.8 -0.6 -4", None, WHITE, 0.8)),
+            rect(*MUSHROOM_STEM[:4], p(PAPER), k, sw, rx=MUSHROOM_STEM[4]),
+            path(MUSHROOM_CAP, p(CREAM), k, sw),
             p.detail(path("M-5.2 0.5 C-2.5 1.2 2.5 1.2 5.2 0.5", None, CREAM_DARK, 0.7)),
             p.detail(path("M-1.2 2 V3.8", None, CREAM, 0.5)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 4:  # Onion: purple-white ring
         return "".join([
-            ellipse(0, 0, 6, 4.3, p("#8a4b9c"), k, sw),
+            ellipse(*ONION_BODY, p("#8a4b9c"), k, sw),
             p.detail(ellipse(0, 0, 4.4, 3.0, None, PAPER, 0.9)),
             p.detail(ellipse(0, 0, 2.7, 1.8, None, "#e8d2f0", 0.8)),
             p.detail(ellipse(0, 0, 1.1, 0.7, PAPER)),
             p.detail(path("M-4.8 -1.9 C-4 -3 -2.6 -3.6 -1.2 -3.8", None, "#c79ad8", 0.7)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 5:  # Potato: tan, two eyes
-        body = "M-5.6 -0.6 C-5.8 -3.6 -2.4 -4.6 0.6 -4.2 C4 -3.8 6 -2 5.8 0.6 C5.6 3.4 2.4 4.6 -0.8 4.3 C-4 4 -5.4 2.4 -5.6 -0.6 Z"
         return "".join([
-            path(body, p("#d9a55b"), k, sw),
+            path(POTATO_BODY, p("#d9a55b"), k, sw),
             p.detail(path("M-3.8 -2 C-2.6 -3.2 -0.8 -3.4 0.6 -3.2", None, "#f0c987", 0.8)),
             p.detail(circle(-2.2, 0.6, 0.7, "#7a5228")),
             p.detail(circle(2.4, -0.6, 0.7, "#7a5228")),
             p.detail(circle(0.8, 2.4, 0.35, "#b3803f")),
             p.detail(circle(-3.4, 2.4, 0.3, "#b3803f")),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 6:  # Cheese: yellow wedge with holes
         return "".join([
-            path("M-6 3.8 L-6 -0.6 L5.6 -4.4 L6 -2.8 L6 3.8 Z", p(SUN), k, sw),
+            path(CHEESE_BODY, p(SUN), k, sw),
             p.detail(path("M-5.4 -0.5 L5.3 -3.9", None, "#fff0a6", 0.9)),
             p.detail(ellipse(-3, 1.6, 1.2, 1.0, SUN_DARK)),
             p.detail(ellipse(1.2, 0.2, 1.0, 0.9, SUN_DARK)),
             p.detail(ellipse(3.8, 2.4, 0.8, 0.7, SUN_DARK)),
             p.detail(ellipse(0.2, 2.9, 0.5, 0.45, SUN_DARK)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 7:  # Salmon: orange with white stripes
         return "".join([
-            rect(-6, -3.8, 12, 7.8, p("#ff8a4c"), k, sw, rx=2.2),
+            rect(*SALMON_BODY[:4], p("#ff8a4c"), k, sw, rx=SALMON_BODY[4]),
             p.detail(path("M-4.6 -3.6 C-5.6 -1 -4.6 1.6 -3 3.8", None, PAPER, 0.9)),
             p.detail(path("M-1.4 -3.7 C-2.4 -1 -1.4 1.6 0.2 3.9", None, PAPER, 0.9)),
             p.detail(path("M1.8 -3.7 C0.8 -1 1.8 1.6 3.4 3.9", None, PAPER, 0.9)),
             p.detail(path("M4.4 -3.2 C3.8 -1 4.4 1 5.4 2.6", None, "#ffc09a", 0.6)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     if kind == 8:  # Shrimp: coral curl with a tail
-        curl = ("M-1 -4.4 C3.6 -4.6 6 -2 5.6 1 C5.2 3.6 2.6 4.8 0.2 4 L0.6 1.8 "
-                "C2.2 2.2 3.4 1.4 3.4 0 C3.4 -1.8 1.6 -2.4 -0.6 -2.2 Z")
-        tail = "M-1 -4.4 L-5.6 -5 L-4.4 -3.2 L-6 -1.6 L-0.6 -2.2 Z"
         return "".join([
-            path(tail, p(EMBER), k, sw),
-            path(curl, p("#ff7f6a"), k, sw),
+            path(SHRIMP_TAIL, p(EMBER), k, sw),
+            path(SHRIMP_CURL, p("#ff7f6a"), k, sw),
             p.detail(path("M2.2 -3.9 L1.6 -2.2 M4.4 -2.4 L3.1 -1.2 M5.4 0.6 L3.4 0.4 M4.4 3.2 L2.6 1.9",
                           None, "#c9554a", 0.6)),
-            p.detail(path("M0.6 -3.9 C2.6 -4 4 -3.2 4.8 -2", None, "#ffc2b0", 0.6)),
             p.detail(path("M-4.6 -4.2 L-2 -3.4", None, "#ffb07a", 0.5)),
+            p.detail(shine(kind) if p.shine else ""),
         ])
     # 9: locked (a padlock)
     return "".join([
@@ -463,9 +521,237 @@ def draw_food_back(svg, i, x0):
     svg.add(group([food_back(i, Paint())], transform=tr(x0 + 8, 7)))
 
 
+# ---------------------------------------------------------------- cooking-tint masks
+#
+# The game lays every piece's tint over the whole skewer after all the pieces, so a mask that
+# covered a piece's full silhouette would tint the ink outlines and the bottom of the piece above
+# it a second time. The mask therefore stops half an outline inside the silhouette, is faint
+# where the piece above overlaps (above TINT_BAND_Y), and leaves out the shine.
+
+TINT_BAND_Y = -1.0       # below this (y down) the piece is its own; above, the next one may cover it
+TINT_BAND_OPACITY = 0.25
+TINT_INSET = SW / 2 + 0.2  # a little more than half an outline, so no edge pixel is tinted
+
+
+def path_points(d, step=0.3):
+    """Polygons sampled along an absolute M/L/H/V/C/Z path."""
+    tokens = re.findall(r"[MLHVCZ]|-?\d*\.?\d+", d)
+    polys, cur, pos, i, cmd = [], [], (0.0, 0.0), 0, None
+    num = lambda: float(tokens[i])
+    while i < len(tokens):
+        if tokens[i] in "MLHVCZ":
+            cmd = tokens[i]
+            i += 1
+            if cmd == "Z":
+                if cur:
+                    polys.append(cur)
+                cur = []
+                continue
+        if cmd == "M":
+            if cur:
+                polys.append(cur)
+            pos = (num(), float(tokens[i + 1]))
+            cur = [pos]
+            i += 2
+            cmd = "L"
+        elif cmd == "L":
+            pos = (num(), float(tokens[i + 1]))
+            cur.append(pos)
+            i += 2
+        elif cmd == "H":
+            pos = (num(), pos[1])
+            cur.append(pos)
+            i += 1
+        elif cmd == "V":
+            pos = (pos[0], num())
+            cur.append(pos)
+            i += 1
+        elif cmd == "C":
+            c = [float(t) for t in tokens[i:i + 6]]
+            p0, p1, p2, p3 = pos, (c[0], c[1]), (c[2], c[3]), (c[4], c[5])
+            n = max(3, int(math.dist(p0, p3) / step) + 2)
+            for k in range(1, n + 1):
+                t = k / n
+                u = 1 - t
+                cur.append(tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c_ + t * t * t * e
+                                 for a, b, c_, e in zip(p0, p1, p2, p3)))
+            pos = p3
+            i += 6
+    if cur:
+        polys.append(cur)
+    return polys
+
+
+def ellipse_points(cx, cy, rx, ry, angle=0, n=32):
+    a = math.radians(angle)
+    return [(cx + rx * math.cos(t) * math.cos(a) - ry * math.sin(t) * math.sin(a),
+             cy + rx * math.cos(t) * math.sin(a) + ry * math.sin(t) * math.cos(a))
+            for t in (2 * math.pi * k / n for k in range(n))]
+
+
+def rect_points(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    pts = []
+    for cx, cy, start in [(x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90),
+                          (x + r, y + r, 180)]:
+        for k in range(7):
+            t = math.radians(start + 15 * k)
+            pts.append((cx + r * math.cos(t), cy + r * math.sin(t)))
+    return pts
+
+
+def area(poly):
+    return sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1])) / 2
+
+
+def oriented(poly, positive=True):
+    return poly if (area(poly) > 0) == positive else poly[::-1]
+
+
+def inset(poly, d):
+    """Moves every point of a positively oriented polygon d inwards."""
+    out, n = [], len(poly)
+    for k in range(n):
+        (ax, ay), (bx, by), (cx, cy) = poly[k - 1], poly[k], poly[(k + 1) % n]
+        normals = []
+        for (px, py), (qx, qy) in [((ax, ay), (bx, by)), ((bx, by), (cx, cy))]:
+            length = math.hypot(qx - px, qy - py) or 1
+            normals.append((-(qy - py) / length, (qx - px) / length))
+        mx, my = normals[0][0] + normals[1][0], normals[0][1] + normals[1][1]
+        m = math.hypot(mx, my) or 1
+        mx, my = mx / m, my / m
+        cos = max(0.5, mx * normals[1][0] + my * normals[1][1])
+        out.append((bx + mx * d / cos, by + my * d / cos))
+    return out
+
+
+def stroke_points(d, width):
+    """The outline of a stroked open path, as one polygon."""
+    line_pts = path_points(d)[0]
+    left, right = [], []
+    for k, (x, y) in enumerate(line_pts):
+        (px, py), (qx, qy) = line_pts[max(0, k - 1)], line_pts[min(len(line_pts) - 1, k + 1)]
+        length = math.hypot(qx - px, qy - py) or 1
+        nx, ny = -(qy - py) / length * width / 2, (qx - px) / length * width / 2
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    return left + right[::-1]
+
+
+def shape_polygons(shape, dx=0.0, dy=0.0):
+    """The inset outline of one silhouette shape, positively oriented."""
+    kind = shape[0]
+    if kind == "rect":
+        polys = [rect_points(*shape[1:])]
+    elif kind == "ellipse":
+        polys = [ellipse_points(*shape[1:])]
+    elif kind == "path":
+        polys = path_points(shape[1])
+    else:  # a stroke: its own dark edge stays untinted, so it is narrowed rather than inset
+        polys = [stroke_points(shape[1], shape[2] - 2 * TINT_INSET)]
+    out = []
+    for poly in polys:
+        poly = oriented([(x + dx, y + dy) for x, y in poly])
+        out.append(poly if kind == "stroke" else inset(poly, TINT_INSET))
+    return out
+
+
+def clip_y(poly, y0, keep_below):
+    """The part of a polygon below (greater y) or above a horizontal line."""
+    inside = (lambda p: p[1] >= y0) if keep_below else (lambda p: p[1] <= y0)
+    out = []
+    for k in range(len(poly)):
+        a, b = poly[k - 1], poly[k]
+        if inside(b):
+            if not inside(a):
+                out.append(crossing(a, b, y0))
+            out.append(b)
+        elif inside(a):
+            out.append(crossing(a, b, y0))
+    return out
+
+
+def crossing(a, b, y0):
+    t = (y0 - a[1]) / (b[1] - a[1])
+    return (a[0] + (b[0] - a[0]) * t, y0)
+
+
+def contains(poly, pt):
+    x, y, hit = pt[0], pt[1], False
+    for (x1, y1), (x2, y2) in zip(poly, poly[1:] + poly[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            hit = not hit
+    return hit
+
+
+def polys_d(polys):
+    return "".join("M" + " L".join("%s %s" % (f(x), f(y)) for x, y in poly) + " Z" for poly in polys if len(poly) > 2)
+
+
+def convex_hull(points):
+    pts = sorted(set(points))
+    if len(pts) < 3:
+        return pts
+    cross = lambda o, a, b: (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+    lower, upper = [], []
+    for p in pts:
+        while len(lower) >= 2 and cross(lower[-2], lower[-1], p) <= 0:
+            lower.pop()
+        lower.append(p)
+    for p in reversed(pts):
+        while len(upper) >= 2 and cross(upper[-2], upper[-1], p) <= 0:
+            upper.pop()
+        upper.append(p)
+    return oriented(lower[:-1] + upper[:-1])
+
+
+def clip_side(poly, a, b, left):
+    """The part of a polygon on one side of the line through a and b."""
+    side = lambda p: ((b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0])) * (1 if left else -1) >= 0
+    out = []
+    for k in range(len(poly)):
+        p, q = poly[k - 1], poly[k]
+        if side(q) != side(p):
+            dx, dy = q[0] - p[0], q[1] - p[1]
+            ex, ey = b[0] - a[0], b[1] - a[1]
+            t = ((a[0] - p[0]) * ey - (a[1] - p[1]) * ex) / (dx * ey - dy * ex)
+            out.append((p[0] + dx * t, p[1] + dy * t))
+        if side(q):
+            out.append(q)
+    return out
+
+
+def minus_convex(poly, hull):
+    """A polygon less a convex one, as disjoint pieces."""
+    pieces, rest = [], poly
+    for k in range(len(hull)):
+        a, b = hull[k - 1], hull[k]
+        outside = clip_side(rest, a, b, left=False)
+        if len(outside) > 2:
+            pieces.append(outside)
+        rest = clip_side(rest, a, b, left=True)
+        if len(rest) < 3:
+            break
+    return pieces
+
+
 def draw_food_mask(svg, i, x0):
-    m = Paint(mask=True)
-    svg.add(group([food_back(i, m), food_face(i, m)], transform=tr(x0 + 8, 7)))
+    face = [q for shape in FOOD_SHAPES[i] for q in shape_polygons(shape)]
+    # The far side shows only round the face: the face with its whole outline is taken out of it.
+    covers = [convex_hull(inset(oriented(q), -2 * TINT_INSET)) for q in face]
+    back = [q for shape in FOOD_SHAPES[i] for q in shape_polygons(shape, BACK_DX, BACK_DY)]
+    for hull in covers:
+        back = [piece for q in back for piece in minus_convex(q, hull)]
+    polys = face + back
+    own = [q for q in (clip_y(p, TINT_BAND_Y, True) for p in polys) if len(q) > 2]
+    shared = [q for q in (clip_y(p, TINT_BAND_Y, False) for p in polys) if len(q) > 2]
+    # The shine is cut out of the faint band: wound the other way once for every outline around it,
+    # so the non-zero rule leaves it empty.
+    cx, cy, rx, ry, a = FOOD_SHINE[i]
+    hole = oriented(ellipse_points(cx, cy, rx + 0.25, ry + 0.25, a), positive=False)
+    shared += [hole] * sum(contains(q, (cx, cy)) for q in shared)
+    svg.add(group([path(polys_d(own), WHITE), path(polys_d(shared), WHITE, opacity=TINT_BAND_OPACITY)],
+                  transform=tr(x0 + 8, 7)))
 
 
 def draw_box_icon(svg, i, x0):
@@ -510,95 +796,114 @@ def sauce_y(h):
     return 18 - h
 
 
+# Where the pieces meet: each piece shows from 1.5 above its centre down to its bottom edge, so a
+# mark on a seam or a piece's edge hides little of any food.
+SEAMS = [h + 1.5 for h in FOOD_CENTRES[:3]]
+SAUCE_LINE = 0.7        # the sauce's own colour
+SAUCE_EDGE = 1.3        # with its dark outline
+SAUCE_LIGHT = ["#ff8a7a", "#c98a5a", "#fff3a0", "#b8e68a"]
+
+
+def sauce_stroke(pts, i, light=True):
+    """A thin sauce line with a dark outline and, where there is room, a glint."""
+    items = [pline(pts, INK, SAUCE_EDGE), pline(pts, SAUCE_COL[i], SAUCE_LINE)]
+    return items
+
+
+def drop(x, y, r, i):
+    return [circle(x, y, r, SAUCE_COL[i], INK, 0.5), circle(x - r * 0.35, y - r * 0.35, r * 0.35, SAUCE_LIGHT[i])]
+
+
+def leaf(x, y, a, i, length=2.0, width=0.85):
+    d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
+         % (f(x - length), f(y), f(x - length * 0.4), f(y - width * 1.3), f(x + length * 0.4), f(y - width * 1.3),
+            f(x + length), f(y), f(x + length * 0.4), f(y + width * 1.3), f(x - length * 0.4), f(y + width * 1.3),
+            f(x - length), f(y)))
+    rot = "rotate(%d %s %s)" % (a, f(x), f(y))
+    return [path(d, SAUCE_COL[i], INK, 0.45, transform=rot),
+            path("M%s %s H%s" % (f(x - length * 0.6), f(y), f(x + length * 0.6)), None, SAUCE_LIGHT[i], 0.5,
+                 transform=rot)]
+
+
 def draw_sauce_front(svg, i, x0):
+    """Sauce over the foods: four shapes that tell the sauces apart without colour, kept thin and to
+    the seams and edges of the pieces so every food stays recognisable under them."""
     cx, cy = x0 + 8, 16
+    Y = lambda h: cy + sauce_y(h)
     items = []
-    col, deep = SAUCE_COL[i], SAUCE_DEEP[i]
-    if i == 0:  # chilli: splashes of red drops and yellow chilli seeds
-        for dx, h, r in [(-3.2, 8, 1.5), (2.6, 11, 1.3), (-0.6, 14.6, 1.2), (3.4, 17.5, 1.5), (-3.6, 20, 1.2),
-                         (0.8, 23.4, 1.5), (-2.4, 27, 1.3), (3, 29, 1.1), (-0.2, 6, 1.0)]:
-            x, y = cx + dx, cy + sauce_y(h)
-            items.append(circle(x, y, r, col, INK, 0.5))
-            items.append(circle(x - r * 0.35, y - r * 0.35, r * 0.3, "#ff9a8a"))
-        for dx, h in [(0.4, 10), (-1.8, 17), (2, 21.5), (-0.6, 28.8), (1.6, 14)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h), 0.75, 0.5, "#ffe07a", INK, 0.25))
-    elif i == 1:  # teriyaki: a glossy glaze on top of every piece, sesame seeds
+    if i == 0:  # chilli: round red drops on the pieces' edges
         for n, h in enumerate(FOOD_CENTRES):
-            y = cy + sauce_y(h)
-            d = ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                 % (f(cx - 5.6), f(y - 0.6), f(cx - 5), f(y - 4.6), f(cx + 5), f(y - 4.6), f(cx + 5.8), f(y - 1.4),
-                    f(cx + 5.9), f(y + 1.6), f(cx + 4.4), f(y + 0.6), f(cx + 3.6), f(y + 2.4),
-                    f(cx + 2), f(y), f(cx - 1), f(y + 1.4), f(cx - 2.6), f(y + 0.6),
-                    f(cx - 4), f(y + 2.8), f(cx - 5.6), f(y + 1), f(cx - 5.6), f(y - 0.6)))
-            items.append(path(d, col, INK, 0.55, opacity=0.92))
-            items.append(path("M%s %s C%s %s %s %s %s %s" % (f(cx - 3.8), f(y - 1.6), f(cx - 3), f(y - 3),
-                                                            f(cx - 1), f(y - 3.2), f(cx + 0.6), f(y - 3.2)),
-                              None, "#e8b88a", 0.6))
-        for dx, h in [(-2, 9.6), (2.4, 14), (0.4, 19.4), (-2.8, 22.4), (2.6, 26), (-0.6, 29.8), (3.2, 9)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h), 0.8, 0.45, PAPER, INK, 0.3,
-                                 transform="rotate(-25 %s %s)" % (f(cx + dx), f(cy + sauce_y(h)))))
-    elif i == 2:  # mustard: a zigzag drizzle from top to bottom
-        pts = []
-        for n in range(8):
-            h = 30 - n * 3.5
-            pts.append((cx + (-5 if n % 2 == 0 else 5), cy + sauce_y(h)))
-        items.append(pline(pts, INK, 2.4))
-        items.append(pline(pts, col, 1.3))
-        items.append(pline([(x - 0.3, y - 0.3) for x, y in pts], "#fff0a0", 0.4, opacity=0.8))
-    else:  # herb: green drops and chopped leaves
-        for dx, h, r in [(-3, 11, 1.5), (2.8, 16, 1.3), (-1.6, 22, 1.4), (3, 27.5, 1.2), (0.4, 7.5, 1.1)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h), r, r * 0.75, col, INK, 0.5))
-        for dx, h, a in [(1, 11.5, 20), (-3.4, 17, -30), (0.4, 25, 50), (-2, 29, 10), (3.6, 21.5, -50)]:
-            x, y = cx + dx, cy + sauce_y(h)
-            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                              % (f(x - 1.6), f(y), f(x - 0.6), f(y - 1.1), f(x + 0.6), f(y - 1.1), f(x + 1.6),
-                                 f(y), f(x + 0.6), f(y + 1.1), f(x - 0.6), f(y + 1.1), f(x - 1.6), f(y)),
-                              LEAF_LIGHT, "#1f4a18", 0.35,
-                              transform="rotate(%d %s %s)" % (a, f(x), f(y))))
+            side = -1 if n % 2 == 0 else 1
+            # Half out over the edge, so a drop shows against the card even on a red food.
+            items += drop(cx + side * 6.1, Y(h + 0.6), 1.2, i)
+            items += drop(cx - side * 5.6, Y(h - 2.4), 0.9, i)
+    elif i == 1:  # teriyaki: a straight glossy bar of glaze across every seam, out over both edges,
+        # with sesame seeds, so it reads on dark foods too
+        for n, h in enumerate([s + 0.6 for s in SEAMS] + [FOOD_CENTRES[-1] + 3.4]):
+            items += sauce_stroke([(cx - 7, Y(h)), (cx + 7, Y(h))], i)
+            for dx in ([-3.2] if n % 2 == 0 else [3.2]):
+                items.append(ellipse(cx + dx, Y(h), 0.75, 0.45, PAPER, INK, 0.25))
+    elif i == 2:  # mustard: a thin zigzag, one stroke across each piece
+        pts = [(cx + (4 if n % 2 == 0 else -4), Y(h)) for n, h in enumerate([6.5] + [c + 4.5 for c in FOOD_CENTRES])]
+        items += sauce_stroke(pts, i)
+    else:  # herb: chopped leaves on the seams, tilted
+        for n, h in enumerate(SEAMS + [FOOD_CENTRES[-1] + 2.6]):
+            side = 1 if n % 2 == 0 else -1
+            items += leaf(cx + side * 2.6, Y(h), 25 * side, i, 2.3, 0.95)
+        items += leaf(cx - 4.4, Y(FOOD_CENTRES[0] - 1.2), -30, i, 1.6, 0.7)
     svg.add(group(items))
 
 
 def draw_sauce_back(svg, i, x0):
+    """The same sauce on the far side, where it shows beside the pieces."""
     cx, cy = x0 + 8, 16
-    col, deep = SAUCE_COL[i], SAUCE_DEEP[i]
+    Y = lambda h: cy + sauce_y(h)
     items = []
-    if i == 0:  # drips hanging below the pieces on the far side
+    if i == 0:  # a drop hanging below the far side of every other piece
         for n, h in enumerate(FOOD_CENTRES):
-            y = cy + sauce_y(h) + 2.4
-            x = cx + (3.2 if n % 2 == 0 else -3.6)
-            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                              % (f(x - 1.2), f(y - 2), f(x - 1.2), f(y), f(x - 0.8), f(y + 2.4), f(x), f(y + 2.6),
-                                 f(x + 0.8), f(y + 2.4), f(x + 1.2), f(y), f(x + 1.2), f(y - 2)),
-                              deep, INK, 0.5))
-    elif i == 1:  # glaze running down the far side of each piece
-        for n, h in enumerate(FOOD_CENTRES):
-            y = cy + sauce_y(h) - 1.6
-            items.append(path("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s Z"
-                              % (f(cx + 3.8), f(y - 2.4), f(cx + 7.6), f(y - 2.2), f(cx + 7.4), f(y + 2.8),
-                                 f(cx + 6.2), f(y + 3.4), f(cx + 5.6), f(y + 1.6), f(cx + 4.6), f(y + 0.6),
-                                 f(cx + 3.8), f(y - 2.4)), deep, INK, 0.5))
-    elif i == 2:  # the drizzle's strokes across the back
-        pts = []
-        for n in range(7):
-            h = 28.2 - n * 3.5
-            pts.append((cx + (-4.6 if n % 2 == 1 else 4.6), cy + sauce_y(h) - 1.2))
-        items.append(pline(pts, INK, 1.8))
-        items.append(pline(pts, deep, 0.9))
-    else:  # herb oil pooled behind
-        for dx, h in [(3.6, 9), (-3.8, 14), (3.8, 20), (-3.6, 26)]:
-            items.append(ellipse(cx + dx, cy + sauce_y(h) - 1.4, 1.8, 1.3, deep, INK, 0.45))
+            side = 1 if n % 2 == 0 else -1
+            items.append(circle(cx + side * 5.8, Y(h - 3.4), 0.8, SAUCE_DEEP[i], INK, 0.45))
+    elif i == 1:  # glaze running down the far side
+        for h in SEAMS:
+            items.append(pline([(cx + 5.4, Y(h + 0.6)), (cx + 6.4, Y(h - 1.4))], INK, SAUCE_EDGE))
+            items.append(pline([(cx + 5.4, Y(h + 0.6)), (cx + 6.4, Y(h - 1.4))], SAUCE_DEEP[i], SAUCE_LINE))
+    elif i == 2:  # the drizzle's turns behind the pieces
+        for n, h in enumerate([c + 4.5 for c in FOOD_CENTRES]):
+            side = -1 if n % 2 == 0 else 1
+            pts = [(cx + side * 4.4, Y(h)), (cx + side * 6.2, Y(h - 0.6)), (cx + side * 5.6, Y(h - 2.2))]
+            items.append(pline(pts, INK, SAUCE_EDGE))
+            items.append(pline(pts, SAUCE_DEEP[i], SAUCE_LINE))
+    else:  # a few leaves fallen on the far side
+        for n, h in enumerate(FOOD_CENTRES[:3]):
+            side = -1 if n % 2 == 0 else 1
+            items.append(ellipse(cx + side * 6, Y(h - 1), 1.3, 0.6, SAUCE_DEEP[i], INK, 0.4,
+                                 transform="rotate(%d %s %s)" % (40 * side, f(cx + side * 6), f(Y(h - 1)))))
     svg.add(group(items))
+
+
+# The track's x of gauge value g (0 to 16), from the frame's left edge.
+def gauge_x(x0, g):
+    return x0 + 1 + g
+
+
+GAUGE_OK = "#4a3f2a"     # above 8, up to 14: acceptable
+GAUGE_GOOD = "#7a5f2c"   # above 9, up to 13: good
+GAUGE_BEST = "#ffe45c"   # above 10, up to 12: the best point, bright enough to aim at
+GAUGE_BEST_LIGHT = "#fff8c8"
 
 
 def draw_gauge_base(svg, i, x0):
     svg.add(rect(x0 + 0.3, 1.1, 17.4, 5.8, INK, rx=1.6))
     svg.add(rect(x0 + 1, 2, 16, 4, PANEL_DARK))
-    # The best point (above 10, up to 12) and the good band around it.
-    svg.add(rect(x0 + 10, 2, 4, 4, "#3d3a2a"))
-    svg.add(rect(x0 + 11, 2, 2, 4, "#574a22"))
-    for y, up in [(0, True), (8, False)]:
-        d = (y + 1.6) if up else (y - 1.6)
-        svg.add(poly([(x0 + 11.2, y), (x0 + 12.8, y), (x0 + 12, d)], SUN, INK, 0.4))
+    for lo, hi, colour in [(8, 14, GAUGE_OK), (9, 13, GAUGE_GOOD)]:
+        svg.add(rect(gauge_x(x0, lo), 2, hi - lo, 4, colour))
+    # The best zone covers exactly its range and stands out of the frame above and below the
+    # track, so it still shows once the green bar has filled past it; ink edges keep it apart
+    # from the good band.
+    lo, hi = gauge_x(x0, 10), gauge_x(x0, 12)
+    svg.add(rect(lo - 0.5, 0, hi - lo + 1, 8, INK, rx=0.5))
+    svg.add(rect(lo, 0.4, hi - lo, 7.2, GAUGE_BEST))
+    svg.add(rect(lo, 0.4, hi - lo, 0.7, GAUGE_BEST_LIGHT))
 
 
 def draw_gauge_green(svg, i, x0):
@@ -821,7 +1126,7 @@ def draw_packing(svg, i, x0):
                        kraft, INK, SW_BIG),
                   line(x0 + 2.6, 8.2, x0 + 15.4, 8.2, kraft_light, 0.7),
                   rect(x0 + 5.5, 10.5, 7, 5, PAPER, INK, 0.5, rx=1),
-                  group([food_face(0, Paint())], transform=tr(x0 + 7.6, 13, 0.3)),
+                  group([food_face(0, Paint(), with_shine=False)], transform=tr(x0 + 7.6, 13, 0.3)),
                   line(x0 + 9.6, 11.6, x0 + 9.6, 14.6, WOOD, 0.5),
                   circle(x0 + 11, 12.4, 0.6, GRILL_RED)]
     else:  # lid: the same box closed, flaps folded down with a sticker
@@ -835,10 +1140,21 @@ def draw_packing(svg, i, x0):
                        % (f(x0 + 9), f(x0 + 7.6), f(x0 + 8.4), f(x0 + 9), f(x0 + 9.6), f(x0 + 10.4), f(x0 + 9)),
                        PAPER),
                   rect(x0 + 5.5, 10.5, 7, 5, PAPER, INK, 0.5, rx=1),
-                  group([food_face(0, Paint())], transform=tr(x0 + 7.6, 13, 0.3)),
+                  group([food_face(0, Paint(), with_shine=False)], transform=tr(x0 + 7.6, 13, 0.3)),
                   line(x0 + 9.6, 11.6, x0 + 9.6, 14.6, WOOD, 0.5),
                   circle(x0 + 11, 12.4, 0.6, GRILL_RED)]
     svg.add(group(items))
+
+
+def draw_packing_refused(svg, i, x0):
+    # A bold cross over the whole box, in ink-edged red so it reads on the kraft and the street.
+    cx, cy, r = x0 + 9, 11.5, 6.6
+    arms = "M%s %s L%s %s M%s %s L%s %s" % (f(cx - r), f(cy - r), f(cx + r), f(cy + r),
+                                            f(cx + r), f(cy - r), f(cx - r), f(cy + r))
+    svg.add(path(arms, None, INK, 4.4))
+    svg.add(path(arms, None, GRILL_RED, 2.6))
+    svg.add(path("M%s %s L%s %s" % (f(cx - r + 0.8), f(cy - r + 0.3), f(cx - 0.8), f(cy - 1.3)),
+                 None, "#ff9a8a", 0.6))
 
 
 def draw_under_outline(svg, i, x0):
@@ -941,6 +1257,10 @@ def register_counter():
            "packing box at (W - 93, H - 77); the box is centred 8 left of the origin (the packed skewer's foot "
            "is at x - 8), from 6 above to 14 below it; frame 0 the open takeaway box, flaps up; frame 1 its lid: "
            "the same box closed with a sticker, drawn over frame 0 to close it", draw_packing, G)
+    sprite("sprInGameGUIPackingRefused", 1, 18, 20, 17, 6,
+           "a red cross over the packing box, the same frame and origin as `sprInGameGUIPacking`, drawn at the "
+           "box's position for half a second when the box turns a skewer away (raw, not ordered, or the box "
+           "still packing)", draw_packing_refused, G)
     sprite("sprInGameGUIUnderOutline", 1, 180, 54, 90, 54,
            "at (W/2, H), the dark contour along the counter's back edge (48 units above the bottom) with a "
            "soft shadow just above it; the rest of the frame is empty, so it is safe above or below the "
@@ -961,20 +1281,26 @@ def register_counter():
            "food k threaded on the stick (%s), centred on its origin; frame 9 a padlock, the same as "
            "`sprInGameGUIBoxIcon` frame 9 but small" % food_list, draw_food_front, G)
     sprite("sprInGameSkewerFoodMultiply", 9, 16, 14, 8, 7,
-           "white tint mask of food k (front and far side together), blended with the cooking colour",
+           "white tint mask of food k (front and far side together), blended with the cooking colour; it stops "
+           "half an outline inside the silhouette so the ink edges stay dark, is faint (25 %%) above 1 unit "
+           "over the piece's centre, where the piece above overlaps and the upper side catches the light, "
+           "and leaves out the shine",
            draw_food_mask, G)
     sprite("sprInGameSkewerSauceBack", 4, 16, 32, 8, 16,
-           "the part of sauce s behind the stick, centred 18 above the foot: 0 red drips below the pieces, "
-           "1 teriyaki glaze running down the far side, 2 the back strokes of the mustard zigzag, 3 pools of herb oil",
+           "the part of sauce s behind the stick, centred 18 above the foot, showing beside the pieces: 0 red "
+           "drops hanging on the far side, 1 teriyaki glaze running down the far side, 2 the turns of the "
+           "mustard zigzag, 3 fallen herb leaves",
            draw_sauce_back, G)
     sprite("sprInGameSkewerSauce", 4, 16, 32, 8, 16,
-           "sauce s over the foods, centred 18 above the foot, patterns that differ without colour: 0 chilli, "
-           "a splash of round red drops with yellow seeds; 1 teriyaki, a glossy brown glaze on top of every "
-           "piece with sesame seeds; 2 mustard, a yellow zigzag drizzle; 3 herb, green drops and chopped leaves", draw_sauce_front, G)
+           "sauce s over the foods, centred 18 above the foot, thin ink-edged marks kept to the seams and "
+           "edges of the pieces so the foods stay readable, in shapes that differ without colour: 0 chilli, "
+           "round red drops on the edges; 1 teriyaki, a straight brown bar across every seam; 2 mustard, a "
+           "thin yellow zigzag, one stroke per piece; 3 herb, tilted green leaves on the seams", draw_sauce_front, G)
     sprite("sprInGameSkewerGaugeBase", 1, 18, 8, 1, 2,
            "grill gauge, origin at the inner track's top left (x - 8, y - 44 from the foot): 16 x 4 dark track "
-           "in an ink frame, the good band (above 9 to 13) and best point (above 10 to 12) shaded, sun ticks "
-           "above and below the best point", draw_gauge_base, G)
+           "in an ink frame with the acceptable (above 8 to 14) and good (above 9 to 13) bands in dim amber; "
+           "the best zone (above 10 to 12, exactly 2 units) bright yellow in an ink edge, standing out of "
+           "the frame above and below the track so it still shows under a full bar", draw_gauge_base, G)
     sprite("sprInGameSkewerGaugeGreen", 1, 1, 4, 0, 0,
            "1 x 4 green bar at the same point, stretched horizontally by `gaugeCount` (0 to 16 fills the track)",
            draw_gauge_green, G)

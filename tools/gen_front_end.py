@@ -923,8 +923,26 @@ def button(L, x, y, w, h, fill, pressed, rx=3):
     return 0
 
 
+# While False, label() draws nothing: the plain frames of a labelled sprite, over which the game
+# writes the label in the display language (Hangul cannot be drawn as stroked letters here).
+_LETTERING = [True]
+
+
+def with_plain_frames(draw, n):
+    """Frames 0 to n - 1 as `draw` makes them, then the same n frames without their lettering."""
+    def both(svg, i, x0):
+        _LETTERING[0] = i < n
+        try:
+            draw(svg, i % n, x0)
+        finally:
+            _LETTERING[0] = True
+    return both
+
+
 def label(L, word, cx, cy, s, fill=WHITE, weight=None, outline=INK, gap=1.5):
     """A word of stroked letters centred on (cx, cy) in local coordinates."""
+    if not _LETTERING[0]:
+        return
     weight = weight if weight is not None else max(0.9, s * 0.95)
     letters(L.svg, word, cx + L.ox, cy + L.oy - GLYPH_H * s / 2, s, weight, fill, outline=outline,
             outline_w=weight + 1.4 if outline else None, gap=gap)
@@ -2199,17 +2217,18 @@ SPRITES_LIST = [
            ["the \"SKEWER ROAD\" logo in two lines, yellow and orange lettering with a dark outline"]),
     Sprite("sprIntroSkewer", "front_end", "front_end", 1, 120, 22, (60, 0), draw_intro_skewer,
            ["the emblem: a level skewer with meat, paprika, sausage, mushroom, onion and shrimp"]),
-    Sprite("sprIntroMessage", "front_end", "front_end", 1, 112, 14, (56, 7), draw_intro_message,
-           ["\"TOUCH TO START\" in white on a dim rounded band"]),
+    Sprite("sprIntroMessage", "front_end", "front_end", 2, 112, 14, (56, 7), with_plain_frames(draw_intro_message, 1),
+           ["\"TOUCH TO START\" in white on a dim rounded band", "the band alone, for the label written in Korean"]),
     Sprite("sprLoadPhone", "front_end", "front_end", 1, 108, 188, (54, 84), draw_load_phone,
            ["the phone: dark body, blue screen from (cx - 48, cy - 74) to (cx + 48, cy + 76) with a status band for the date, a tab bar at the bottom and the home button at cy + 82 to cy + 98"]),
-    Sprite("sprLoadLayout", "front_end", "front_end", 2, 96, 86, (48, 0), draw_load_layout,
+    Sprite("sprLoadLayout", "front_end", "front_end", 4, 96, 86, (48, 0), with_plain_frames(draw_load_layout, 2),
            ["no save: a dashed empty card with a grey silhouette, a green plus and \"NO SAVE DATA\"",
-            "save: a card with the portrait slot (left), an info box with a little mentor stamp, rows for the gender and city icons and the money with a coin, and a name plate at cy + 10 to cy + 24"]),
-    Sprite("sprLoadBtnNewGame", "front_end", "front_end", 2, 80, 18, (40, 0), draw_load_btn_new_game,
-           ["green \"NEW GAME\" button with a plus", "the same, pressed"]),
-    Sprite("sprLoadBtnLoad", "front_end", "front_end", 2, 68, 18, (68, 0), draw_load_btn_load,
-           ["blue \"LOAD\" button with a play arrow (its right edge is the origin)", "the same, pressed"]),
+            "save: a card with the portrait slot (left), an info box with a little mentor stamp, rows for the gender and city icons and the money with a coin, and a name plate at cy + 10 to cy + 24",
+            "frame 0 without its lettering, for the label written in Korean at cy + 74", "frame 1 again"]),
+    Sprite("sprLoadBtnNewGame", "front_end", "front_end", 4, 80, 18, (40, 0), with_plain_frames(draw_load_btn_new_game, 2),
+           ["green \"NEW GAME\" button with a plus", "the same, pressed", "frame 0 without its lettering, for a Korean label centred at (43, 8)", "frame 1 without its lettering"]),
+    Sprite("sprLoadBtnLoad", "front_end", "front_end", 4, 68, 18, (68, 0), with_plain_frames(draw_load_btn_load, 2),
+           ["blue \"LOAD\" button with a play arrow (its right edge is the origin)", "the same, pressed", "frame 0 without its lettering, for a Korean label centred at (39, 8)", "frame 1 without its lettering"]),
     Sprite("sprLoadBtnDelete", "front_end", "front_end", 2, 20, 18, (0, 0), draw_load_btn_delete,
            ["red button with a trash can", "the same, pressed"]),
     Sprite("sprLoadPortrait", "front_end", "front_end", 2, 36, 44, (36, 44), draw_load_portrait,
@@ -2245,8 +2264,9 @@ SPRITES_LIST = [
            ["the wider light confirmation panel with an orange trash badge on top"]),
     Sprite("sprLoadPopUpDeleteBtn", "front_end", "front_end", 4, 55, 16, (0, 0), lambda svg, i, x0: draw_yes_no(svg, i, x0, 55),
            ["Yes: green with a check", "Yes, pressed", "No: red with a cross", "No, pressed"]),
-    Sprite("sprNewGameTopBar", "front_end", "front_end", 1, 180, 320, (0, 0), draw_new_game_top_bar,
-           ["the whole new-game backdrop: a striped yellow top bar (0 to 56, scalloped lower edge) with \"NEW GAME\" above the gender buttons and Tarrowmere waving on the right, and a dotted plum background below"]),
+    Sprite("sprNewGameTopBar", "front_end", "front_end", 2, 180, 320, (0, 0), with_plain_frames(draw_new_game_top_bar, 1),
+           ["the whole new-game backdrop: a striped yellow top bar (0 to 56, scalloped lower edge) with \"NEW GAME\" above the gender buttons and Tarrowmere waving on the right, and a dotted plum background below",
+            "the same without its lettering, for a Korean title centred at (105, 12)"]),
     Sprite("sprNewGamePreview", "front_end", "front_end", 1, 28, 44, (0, 0), draw_new_game_preview,
            ["a window on a sky with a strip of grass; the figure stands at (14, 38) inside it"]),
     Sprite("sprNewGamePersonM", "front_end", "front_end", 4, 20, 32, (10, 32), draw_person_m,
@@ -2267,8 +2287,9 @@ SPRITES_LIST = [
             "L-shaped highlight of Backspace"]),
     Sprite("sprNewGameButton24", "front_end", "front_end", 4, 24, 24, (0, 0), draw_new_game_button24,
            ["Return: grey button with a curved back arrow", "Return, pressed", "Finish: green button with a check", "Finish, pressed"]),
-    Sprite("sprTutorialBtnSkip", "tutorials", "tutorials", 2, 44, 14, (44, 0), draw_tutorial_btn_skip,
-           ["a dark tab hanging from the right edge with \"SKIP\" and two yellow chevrons (origin at the top right)", "the same, held down"]),
+    Sprite("sprTutorialBtnSkip", "tutorials", "tutorials", 4, 44, 14, (44, 0), with_plain_frames(draw_tutorial_btn_skip, 2),
+           ["a dark tab hanging from the right edge with \"SKIP\" and two yellow chevrons (origin at the top right)", "the same, held down",
+            "frame 0 without its lettering, for a Korean label centred at (19, 7)", "frame 1 without its lettering"]),
     Sprite("sprTutorialPointer", "tutorials", "tutorials", 8, 16, 16, (8, 8), draw_tutorial_pointer,
            ["yellow arrow pointing up (centred on the origin)", "arrow pointing down", "arrow pointing left", "arrow pointing right",
             "top-left corner mark (its corner one unit up and left of the origin)", "top-right corner mark", "bottom-left corner mark",

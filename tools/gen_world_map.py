@@ -1908,13 +1908,16 @@ sprite("sprMainPopUpUpgradeIconVehicle", "menus", 5, 18, 18, (0, 0),
 
 def draw_vehicle_level(svg, i):
     svg.path(rrect_d(0, 0, 22, 8, 3), fill=PANEL_DARK, stroke=INK, stroke_width=0.6)
-    word(svg, "LV." + str(i), 11, 1.6, 0.95, LEVEL_COLORS[i], 0.8, align="center")
+    # Frames 5 to 9 are the bare pill, for the level written in Korean over it.
+    if i < 5:
+        word(svg, "LV." + str(i), 11, 1.6, 0.95, LEVEL_COLORS[i], 0.8, align="center")
 
 
-sprite("sprMainPopUpUpgradeTextVehicleLevel", "menus", 5, 22, 8, (0, 0),
+sprite("sprMainPopUpUpgradeTextVehicleLevel", "menus", 10, 22, 8, (0, 0),
        ["\"LV.%d\" on a dark pill, in %s" % (k, c) for k, c in
-        enumerate(["white", "green", "yellow", "red", "purple"])],
-       "drawn at (c+18, m-26), frame = the vehicle level; colours follow the level colours")(draw_vehicle_level)
+        enumerate(["white", "green", "yellow", "red", "purple"])] + ["the bare pill"] * 5,
+       "drawn at (c+18, m-26), frame = the vehicle level (in Korean 5 + the level, with the level "
+       "written over it); colours follow the level colours")(draw_vehicle_level)
 
 
 def draw_part_icon(svg, i):

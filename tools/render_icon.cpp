@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int rc = IMG_SavePNG(icon, argv[3]);
-    if (rc != 0) std::fprintf(stderr, "render-icon: cannot write %s: %s\n", argv[3], IMG_GetError());
+    if (rc != 0)
+        std::fprintf(stderr, "render-icon: cannot write %s: %s\n", argv[3], IMG_GetError());
     SDL_FreeSurface(icon);
     return rc == 0 ? 0 : 1;
 }

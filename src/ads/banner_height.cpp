@@ -6,11 +6,15 @@
 
 int smartBannerHeightFor(double density, double viewHeight, int displayHeight) {
     if (displayHeight <= 0) return 0;
-    const double dpi = density * 160;
+    if (density <= 0) density = 1;
     // View units per density-independent pixel.
     const double unitsPerDp = density * viewHeight / displayHeight;
-    // The service's adaptive banner: 90 dp on low-density screens, less on denser ones.
-    const double bannerDp = dpi <= 400 ? 90 : dpi <= 720 ? 50 : 32;
+    // The adaptive banner's height follows the screen's height in density-independent pixels,
+    // not its density: 32 dp up to 400 dp, 50 dp up to 720 dp, 90 dp on taller screens. Read by
+    // the density, a small desktop window got a strip that hid the screens' headings, and a
+    // phone one too low for the banner.
+    const double screenDp = displayHeight / density;
+    const double bannerDp = screenDp <= 400 ? 32 : screenDp <= 720 ? 50 : 90;
     return static_cast<int>(std::lround(bannerDp * unitsPerDp));
 }
 

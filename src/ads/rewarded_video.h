@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // The rewarded placement the main screen asks for.
@@ -14,11 +15,11 @@ bool rewardedVideoServiceExists();
 void showRewardedVideo(std::string_view placement);
 
 // 0 when a rewarded video may be shown, 1 while the 15-minute wait after the last reward runs,
-// read from the device's clock and dateGetRewards.
+// read from the device's clock and timeGetRewards.
 int checkGetRewarded();
-// The same rule for a minute of the day (0 to 1439) and the minute of the last reward.
-int rewardWaitAt(int minuteNow, int lastRewardMinute);
+// The same rule for two moments in seconds since 1970; a last reward of 0 or -1 means none.
+int rewardWaitAt(std::int64_t now, std::int64_t lastReward);
 
-// Pays a watched video: notes the minute of the day, adds the reward to the money and, on the
-// main screen, shows it in the reward panel.
+// Pays a watched video: notes the moment (and, for older builds, the minute of the day), adds
+// the reward to the money and, on the main screen, shows it in the reward panel.
 void getRewardedAdsReward();

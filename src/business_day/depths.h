@@ -20,6 +20,8 @@ inline constexpr int kSkewer = 200;
 inline constexpr int kDraggedSkewer = 150;
 inline constexpr int kTopBar = 100;
 inline constexpr int kCards = 90;
+// The status strip lies in front of the order cards, which slide out from under it.
+inline constexpr int kStatusBar = 85;
 inline constexpr int kPhoneIcon = 80;
 inline constexpr int kPhoneScreen = -500;
 inline constexpr int kPopUp = -900;

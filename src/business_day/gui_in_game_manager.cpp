@@ -15,12 +15,14 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "world_map/weather.h"
 
 void advanceDate(int& year, int& month, int& day) {
     if (day >= 7) {
         if (month >= 12) {
-            ++year;
+            // A hand-edited year at the limit stays there rather than wrapping round.
+            addSaturating(year, 1);
             month = 1;
         } else {
             ++month;

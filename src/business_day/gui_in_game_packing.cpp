@@ -1,9 +1,12 @@
 #include "business_day/gui_in_game_packing.h"
 
+#include <algorithm>
+
 #include "business_day/depths.h"
 #include "business_day/scene_pause.h"
 #include "business_day/skewer_drawing.h"
 #include "business_day/touch_over.h"
+#include "platform/audio.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 
@@ -15,11 +18,18 @@ constexpr double kPhaseStep = 0.05;
 // twentieth.
 constexpr double kPhaseEnd = 1 - 1e-9;
 constexpr double kOpenLift = 20;
+// The cross fades out over its last frames rather than blinking off.
+constexpr int kRefusedFadeFrames = 10;
 }  // namespace
 
 guiInGamePacking::guiInGamePacking() {
     depth = depth::kCounter;
     sprite = gfx().sprite("sprInGameGUIPacking");
+}
+
+void guiInGamePacking::refuseSkewer() {
+    audio().play("sfxDisabled");
+    refusedCount = kRefusedFrames;
 }
 
 void guiInGamePacking::startPacking(const std::array<int, 4>& soldFood, int soldSauce) {
@@ -30,7 +40,9 @@ void guiInGamePacking::startPacking(const std::array<int, 4>& soldFood, int sold
 }
 
 void guiInGamePacking::step() {
-    if (animStatus == 0 || isScenePaused(phoneManager.get(), popUpQuest.get())) return;
+    if (isScenePaused(phoneManager.get(), popUpQuest.get())) return;
+    if (refusedCount > 0) --refusedCount;
+    if (animStatus == 0) return;
     double& progress = animPhase[animStatus - 1];
     progress += kPhaseStep;
     if (progress < kPhaseEnd) return;
@@ -62,6 +74,8 @@ void guiInGamePacking::draw() {
             g.drawSprite(sprite, kOpenBox, x, y + 40 * (1 - animPhase[2]));
             break;
     }
+    // Over the box's resting place, whatever the box is doing.
+    drawPackingRefusal(x, y, refusedCount);
 }
 
 void guiInGamePacking::onTouchHeld(double tx, double ty) {
@@ -71,6 +85,13 @@ void guiInGamePacking::onTouchHeld(double tx, double ty) {
 
 void guiInGamePacking::onTouchReleased(double, double) {
     isOpened = 0;
+}
+
+void drawPackingRefusal(double x, double y, int framesLeft) {
+    if (framesLeft <= 0) return;
+    platform::Graphics& g = platform::Runtime::current().gfx();
+    g.drawSprite(g.sprite("sprInGameGUIPackingRefused"), 0, x, y,
+                 {.alpha = std::min(1.0, framesLeft / double(kRefusedFadeFrames))});
 }
 
 void drawSkewerPacking(const guiInGamePacking& box, double x, double y, int sauce) {

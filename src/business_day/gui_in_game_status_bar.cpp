@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr double kCountFrames = 20;
 // Twenty additions of a twentieth can land a hair short of the target; that still counts as
 // arrived, so the count takes exactly twenty frames.
 constexpr double kArrived = 1e-9;
-constexpr double kTextY = -3;
 constexpr double kDateX = 1;
 constexpr double kMoneyRightMargin = 14;
 constexpr double kSecondStripOffset = 90;
@@ -24,7 +24,7 @@ constexpr double kSecondStripOffset = 90;
 }  // namespace
 
 guiInGameStatusBar::guiInGameStatusBar() {
-    depth = depth::kTopBar;
+    depth = depth::kStatusBar;
     sprite = gfx().sprite("sprInGameGUIStatusBar");
     if (const dataManager* data = findDataManager()) tempCurrency = postCurrency = data->currency;
 }
@@ -48,9 +48,10 @@ void guiInGameStatusBar::draw() {
     gfx().drawSprite(sprite, 0, w - kSecondStripOffset, 0);
     const dataManager* data = findDataManager();
     if (!data) return;
-    gfx().drawText(platform::Font::Tiny, kDateX, kTextY,
-                   getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
-    gfx().drawText(platform::Font::Tiny, w - kMoneyRightMargin, kTextY,
+    gfx().drawText(platform::Font::Tiny, kDateX, kStatusBarTextY,
+                   getDateLine(data->language, data->year, data->month, data->day),
+                   {.color = platform::kWhite});
+    gfx().drawText(platform::Font::Tiny, w - kMoneyRightMargin, kStatusBarTextY,
                    std::to_string(std::lround(std::fabs(tempCurrency))),
                    {.halign = platform::HAlign::Right, .color = platform::kWhite});
 }

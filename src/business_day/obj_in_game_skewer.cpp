@@ -112,7 +112,7 @@ void objInGameSkewer::letGo(double tx, double ty) {
             }
         }
         // A raw skewer cannot be served.
-        if (overPacking) audio().play("sfxDisabled");
+        if (overPacking) gui->childGUIPacking->refuseSkewer();
     } else if (overPacking) {
         serveSkewer(*this);
     }

@@ -12,7 +12,8 @@ int phoneCity(const dataManager& data) {
 
 void drawPhoneCityNameAndGauge(const PhoneScreenView& v, double x, double y) {
     const int city = phoneCity(v.data);
-    v.g.drawText(platform::Font::General, x, y, std::string(getDestinationName(city)),
+    v.g.drawText(platform::Font::General, x, y,
+                 std::string(getDestinationName(v.data.language, city)),
                  {.color = platform::kBlack});
     drawReputationGauge(1, v.data.reputation[city], x, y + 13);
 }

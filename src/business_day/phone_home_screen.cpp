@@ -54,13 +54,12 @@ void drawPhoneHomeScreen(const PhoneScreenView& v) {
     // and "100%" are made a little smaller rather than run into the icon.
     drawPhoneTinyFitting(v, sx + 42, sy - 32, std::to_string(std::lround(d.reputation[city])) + "%",
                          kReputationWidth, right);
-    drawPhoneTinyFitting(v, sx - 37, sy - 32, std::string(getDestinationNameLarge(city)),
-                         kNameWidth, black);
+    drawPhoneTinyFitting(v, sx - 37, sy - 32,
+                         std::string(getDestinationNameLarge(d.language, city)), kNameWidth, black);
     v.g.drawText(platform::Font::Tiny, sx - 43, sy - 43,
-                 std::string(getMonthStringFullLarge(d.month)) + "." + std::to_string(d.year),
-                 black);
-    v.g.drawText(platform::Font::Tiny, sx - 43, sy - 51, std::string(getDayStringFullLarge(d.day)),
-                 black);
+                 getPhoneMonthLine(d.language, d.year, d.month), black);
+    v.g.drawText(platform::Font::Tiny, sx - 43, sy - 51,
+                 std::string(getDayStringFullLarge(d.language, d.day)), black);
     if (v.controller) {
         platform::TextStyle large = black;
         large.scale = 2;

@@ -37,14 +37,17 @@ constexpr GrillBand kGrillBands[] = {
 };
 constexpr GrillBand kBadGrill{0, 0, 8, 0, 0};
 
-// How long the customer waited; the first patience level not yet reached applies.
+// How long the customer waited; the first patience level not yet reached applies. A customer
+// served after the second level has waited too long for the sale to count as served well,
+// however well the skewer is grilled.
 struct WaitBand {
     int patienceLevel;
     int priceTenths;
     int reputationRating;
     int successPoints;
+    bool mayBeSuccessful;
 };
-constexpr WaitBand kWaitBands[] = {{1, 12, 2, 1}, {2, 10, 1, 0}, {3, 8, 0, 0}};
+constexpr WaitBand kWaitBands[] = {{1, 12, 2, 1, true}, {2, 10, 1, 0, true}, {3, 8, 0, 0, false}};
 
 const GrillBand& grillBand(double gauge) {
     for (const GrillBand& band : kGrillBands)
@@ -107,6 +110,7 @@ void getReputationIncreasement(double gauge, double waitingTime) {
 int getInGameStatisticsOrder(double gauge, double waitingTime) {
     const dataManager* data = findDataManager();
     if (!data) return 0;
-    const int points = grillBand(gauge).successPoints + waitBand(waitingTime).successPoints;
-    return points >= 2 ? 1 : 0;
+    const WaitBand& wait = waitBand(waitingTime);
+    const int points = grillBand(gauge).successPoints + wait.successPoints;
+    return wait.mayBeSuccessful && points >= 2 ? 1 : 0;
 }

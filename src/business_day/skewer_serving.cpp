@@ -15,6 +15,7 @@
 #include "progress/main_quest_checks.h"
 #include "progress/sub_quest_checks.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 
 namespace {
 
@@ -53,12 +54,12 @@ void serveSkewer(objInGameSkewer& skewer) {
     dataManager* data = findDataManager();
     if (!list || !packing || !data) return;
     const int place = getMatchingOrder(*list, skewer.food, skewer.sauce);
-    if (place < 0) {
-        skewer.audio().play("sfxDisabled");
+    // No order wants it, or the box is still packing the last sale: the skewer goes back to
+    // its grill, and the player is told so, even when it would have matched.
+    if (place < 0 || packing->animStatus != 0) {
+        packing->refuseSkewer();
         return;
     }
-    // The box is still packing the last sale: the skewer simply goes back to its grill.
-    if (packing->animStatus != 0) return;
 
     const guiInGameList* card = list->childList[place].get();
     const objInGamePerson* customer = card->targetCustomer.get();
@@ -71,10 +72,10 @@ void serveSkewer(objInGameSkewer& skewer) {
     if (guiInGameGrill* grill = gui->childGUIGrill[skewer.grillNumber()].get())
         grill->targetSkewer.reset();
     packing->startPacking(food, skewer.sauce);
-    ++data->skewerSelled;
+    addSaturating(data->skewerSelled, 1);
     // The money and the day's profit get the same price.
     const int price = getSkewerPaid(food, gauge, waited);
-    data->currency += price;
+    addCurrency(data->currency, price);
     getReputationIncreasement(gauge, waited);
     checkAchievementAccomplished(kAchievementSkewersSold);
     checkAchievementAccomplished(kAchievementFamedCities);
@@ -85,7 +86,7 @@ void serveSkewer(objInGameSkewer& skewer) {
             controller ? controller->childStatisticsManager.get() : nullptr) {
         ++stats->completedOrderCount;
         stats->successfulOrderCount += getInGameStatisticsOrder(gauge, waited);
-        stats->dailyProfits += price;
+        addSaturating(stats->dailyProfits, price);
     }
     skewer.destroy();
 }

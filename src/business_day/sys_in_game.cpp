@@ -3,7 +3,7 @@
 #include "business_day/autoplay_player.h"
 #include "business_day/bg_in_game_day_night.h"
 #include "business_day/bg_in_game_weather.h"
-#include "business_day/check_business_availiable.h"
+#include "business_day/check_sale_still_possible.h"
 #include "business_day/gui_in_game_box_manager.h"
 #include "business_day/gui_in_game_manager.h"
 #include "business_day/gui_in_game_packing.h"
@@ -116,7 +116,9 @@ void sysInGame::step() {
                 ++hour;
             }
         }
-        if (checkBusinessAvailiable() == 0) {
+        // The day's last food is sold too: the day closes only once no further skewer can be
+        // finished and none is still on its way to a customer.
+        if (checkSaleStillPossible() == 0) {
             if (tutorialInGameEnd* lesson = rt.find<tutorialInGameEnd>()) lesson->wake();
             createWarningtAlarm(1);
             // The report opens at once, even on the first day while the closing lesson runs.

@@ -77,10 +77,15 @@ platform::CloseAnswer sysInGamePhoneManager::onCloseRequested() {
         leavePhoneGame(*this);
         return CloseAnswer::Asked;
     }
+    guiInGamePhone* icon = childPhone.get();
+    if (enabled != 1) {
+        // A phone still sliding back down is raised once it is back at rest.
+        if (!icon || (icon->animState != "Pause" && icon->inAnimation == 0))
+            return CloseAnswer::Later;
+        if (icon->animState == "Pause") icon->inAnimation = 1;
+    }
     menuState = kPhoneExit;
     isTouchedHome = 0;
-    guiInGamePhone* icon = childPhone.get();
-    if (enabled != 1 && icon && icon->animState == "Pause") icon->inAnimation = 1;
     return CloseAnswer::Asked;
 }
 

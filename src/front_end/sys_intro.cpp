@@ -13,6 +13,7 @@
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
+#include "text/art_labels.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void sysIntro::draw() {
     g.drawSprite(fence_, introCity(), c, h - 44);
     g.drawSprite(title_, 0, c, 8 + b);
     g.drawSprite(skewer_, 0, c, 56 + b);
-    g.drawSprite(message_, 0, c, h - 32);
+    drawLabelledSprite(message_, 0, 1, c, h - 32, ArtLabel::TouchToStart);
     if (alphaBlack > 0)
         g.fillRect(platform::Rect{0, 0, runtime().roomWidth(), h}, platform::kBlack,
                    alphaBlack / 100);

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "text/art_labels.h"
 #include "text/calendar_names.h"
 
 namespace {
@@ -37,7 +38,11 @@ constexpr double kLoadDeleteSplit = 24;
 constexpr double kPortraitX = 2, kPortraitY = 2;
 constexpr double kGenderX = 4, kGenderY = -10;
 constexpr double kCityX = 23, kCityY = -9;
+// The card and the two buttons hold their lettered frames first, then the same without letters.
+constexpr int kLayoutFrames = 2, kButtonFrames = 2;
 constexpr double kMoneyX = 27, kMoneyY = -9;
+// From the info box's inner left edge to the money's right edge.
+constexpr double kMoneyWidth = 21;
 constexpr double kNameY = 13;
 constexpr double kDateX = -45, kDateY = -69;
 
@@ -225,7 +230,7 @@ void sysLoad::draw() {
     g.drawSprite(phone_, 0, cx, cy);
     if (const dataManager* data = findDataManager())
         g.drawText(platform::Font::Tiny, cx + kDateX, cy + kDateY,
-                   getDateLine(data->year, data->month, data->day));
+                   getDateLine(data->language, data->year, data->month, data->day));
     if (tabState == 0)
         drawSaveTab();
     else
@@ -241,12 +246,14 @@ void sysLoad::drawSaveTab() const {
     const double cx = centreX(), cy = centreY();
     auto& g = gfx();
     if (saveEmpty()) {
-        g.drawSprite(layout_, 0, cx, cy + kLayoutY);
-        g.drawSprite(buttonNewGame_, isPressedNewGame, cx, cy + kButtonTop);
+        drawLabelledSprite(layout_, 0, kLayoutFrames, cx, cy + kLayoutY, ArtLabel::NoSaveData);
+        drawLabelledSprite(buttonNewGame_, isPressedNewGame, kButtonFrames, cx, cy + kButtonTop,
+                           ArtLabel::NewGameButton, isPressedNewGame == 1);
         return;
     }
     g.drawSprite(layout_, 1, cx, cy + kLayoutY);
-    g.drawSprite(buttonLoad_, isPressedLoad, cx + kLoadDeleteSplit, cy + kButtonTop);
+    drawLabelledSprite(buttonLoad_, isPressedLoad, kButtonFrames, cx + kLoadDeleteSplit,
+                       cy + kButtonTop, ArtLabel::LoadButton, isPressedLoad == 1);
     g.drawSprite(buttonDelete_, isPressedDelete, cx + kLoadDeleteSplit, cy + kButtonTop);
     const dataManager* data = findDataManager();
     if (!data) return;
@@ -254,8 +261,15 @@ void sysLoad::drawSaveTab() const {
     g.drawSprite(portrait_, figure, cx + kPortraitX, cy + kPortraitY);
     g.drawSprite(iconGender_, figure, cx + kGenderX, cy + kGenderY);
     g.drawSprite(iconPosition_, introCity(), cx + kCityX, cy + kCityY);
-    g.drawText(platform::Font::Tiny, cx + kMoneyX, cy + kMoneyY, std::to_string(data->currency),
-               {.halign = platform::HAlign::Right});
+    // A long game's money is drawn smaller rather than over the info box's edge.
+    const std::string money = std::to_string(data->currency);
+    const double moneyWidth = g.textWidth(platform::Font::Tiny, money);
+    const double moneyScale = moneyWidth > kMoneyWidth ? kMoneyWidth / moneyWidth : 1;
+    g.drawText(platform::Font::Tiny, cx + kMoneyX,
+               cy + kMoneyY + g.lineHeight(platform::Font::Tiny) / 2, money,
+               {.halign = platform::HAlign::Right,
+                .valign = platform::VAlign::Middle,
+                .scale = moneyScale});
     g.drawText(platform::Font::General, cx, cy + kNameY, data->stringName,
                {.halign = platform::HAlign::Center});
 }

@@ -12,10 +12,15 @@
 #include "platform/runtime.h"
 #include "platform/utf8.h"
 #include "state/data_manager.h"
+#include "text/art_labels.h"
+#include "text/korean_particles.h"
 
 namespace {
 
 constexpr double kFadeStep = 5;
+// The composition's underline, from the bottom of the name's line.
+constexpr double kUnderlineLift = 2;
+constexpr double kUnderlineThickness = 0.8;
 
 // The screen's controls, before the layout offset.
 struct Button {
@@ -111,6 +116,10 @@ platform::CloseAnswer sysNewGame::onCloseRequested() {
 }
 
 void sysNewGame::onKeyPressed(platform::Key key) {
+    if (key == platform::Key::Backspace && !inputOnHold() && composition.empty()) {
+        backspace();
+        return;
+    }
     if (key != platform::Key::Back || leaving()) return;
     isReturning = 1;
     audio().play("sfxTab");
@@ -193,17 +202,45 @@ void sysNewGame::backspace() {
 }
 
 void sysNewGame::onTextInput(std::string_view text) {
-    if (leaving()) return;
-    for (char c : text) {
-        const int key = keyForCharacter(c);
-        if (key != kNoKey) typeCharacter(key, std::string(1, c));
+    composition.clear();
+    // A hardware keyboard waits for the fade-in like every touch, and stops with Finish.
+    if (inputOnHold()) return;
+    for (const char32_t c : platform::decodeUtf8(text)) {
+        if (isHangulSyllable(c)) {
+            tryAppend(platform::encodeUtf8(c));
+            continue;
+        }
+        const int key = c < 0x80 ? keyForCharacter(static_cast<char>(c)) : kNoKey;
+        if (key != kNoKey) typeCharacter(key, std::string(1, static_cast<char>(c)));
     }
+}
+
+void sysNewGame::onTextEditing(std::string_view composing) {
+    composition = inputOnHold() ? std::string() : std::string(composing);
+}
+
+void sysNewGame::drawName(double dy) const {
+    auto& g = gfx();
+    const platform::TextStyle centred{.halign = platform::HAlign::Center};
+    const std::string shown = stringName + composition;
+    // A syllable that would not fit is not shown: committing it would be refused the same way.
+    if (composition.empty() || g.textWidth(platform::Font::General, shown) > kNameWidth) {
+        g.drawText(platform::Font::General, kNameX, kNameY + dy, stringName, centred);
+        return;
+    }
+    g.drawText(platform::Font::General, kNameX, kNameY + dy, shown, centred);
+    // The syllable being composed is underlined, as input methods mark it.
+    const double left = kNameX - g.textWidth(platform::Font::General, shown) / 2 +
+                        g.textWidth(platform::Font::General, stringName);
+    const double right = left + g.textWidth(platform::Font::General, composition);
+    const double base = kNameY + dy + g.lineHeight(platform::Font::General) - kUnderlineLift;
+    g.fillRect({left, base, right, base + kUnderlineThickness}, platform::kWhite);
 }
 
 void sysNewGame::draw() {
     const double dy = layoutOffset();
     auto& g = gfx();
-    g.drawSprite(topBar_, 0, 0, dy);
+    drawLabelledSprite(topBar_, 0, 1, 0, dy, ArtLabel::NewGameTitle);
     g.drawSprite(preview_, 0, kPreviewX, kPreviewY + dy);
     g.drawSprite(gender == "FEMALE" ? personF_ : personM_, static_cast<int>(std::floor(imageIndex)),
                  kPersonX, kPersonY + dy);
@@ -214,8 +251,7 @@ void sysNewGame::draw() {
             g.drawSprite(gender_, kGenderMarkFrame, b.area.left, b.area.top + dy);
     g.drawSprite(keyboard_, 0, kKeyboardX, kKeyboardY + dy);
     g.drawSprite(keyboard_, isLarge ? 1 : 2, kKeyboardX, kKeyboardY + dy);
-    g.drawText(platform::Font::General, kNameX, kNameY + dy, stringName,
-               {.halign = platform::HAlign::Center});
+    drawName(dy);
     if (const auto mark = getKeyHighlight(character))
         g.drawSprite(selected_, mark->frame, mark->x, mark->y + dy);
     g.drawSprite(button24_, kReturn.frame + isPressedReturn, kReturn.area.left,

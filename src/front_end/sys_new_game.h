@@ -16,8 +16,11 @@ class sysNewGame : public platform::Instance {
     void onTouchPressed(double x, double y) override;
     void onTouchReleased(double x, double y) override;
     void onKeyPressed(platform::Key key) override;
-    // A hardware keyboard types through the same keys, in the case it was typed in.
+    // A hardware keyboard types through the same keys, in the case it was typed in; Hangul
+    // syllables committed by an input method join the name as they are.
     void onTextInput(std::string_view text) override;
+    // The syllable an input method is still composing, shown after the name until committed.
+    void onTextEditing(std::string_view composing) override;
     // The window's close button goes back to the title, which asks the exit question.
     platform::CloseAnswer onCloseRequested() override;
     // While the screen fades in, and from the moment Finish or Return is accepted.
@@ -28,7 +31,8 @@ class sysNewGame : public platform::Instance {
     double layoutOffset() const;
 
     std::string stringName;
-    int isLarge = 1;  // 1 the next letter is a capital
+    std::string composition;  // being composed by an input method; not yet part of the name
+    int isLarge = 1;          // 1 the next letter is a capital
     std::string gender = "MALE";
     int character = -1;  // the key last touched, for its highlight
     int isPressedReturn = 0;
@@ -49,6 +53,7 @@ class sysNewGame : public platform::Instance {
     bool tryAppend(const std::string& candidate);
     void typeCharacter(int key, const std::string& candidate);
     void backspace();
+    void drawName(double dy) const;
     void leave(const char* room);
 
     platform::SpriteId topBar_, preview_, personM_, personF_, gender_, keyboard_, selected_,

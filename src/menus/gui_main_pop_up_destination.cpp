@@ -11,6 +11,8 @@
 #include "progress/notification_requests.h"
 #include "state/data_manager.h"
 #include "text/city_names.h"
+#include "text/interface_labels.h"
+#include "text/language.h"
 #include "world_map/city_main.h"
 #include "world_map/player_main.h"
 #include "world_map/sys_main.h"
@@ -45,10 +47,6 @@ constexpr std::array<ModeFrames, 3> kModeFrames{{
 constexpr ButtonFrames kCloseFrames{6, 7};
 constexpr int kShopUnavailableFrame = 2;
 
-// The same in both languages.
-constexpr const char* kArrivalLabel = "Arrival :";
-constexpr const char* kDaysSuffix = " days";
-
 }  // namespace
 
 DestinationMode getDestinationMode(int cityLicensed, int arrivalTime) {
@@ -62,8 +60,12 @@ ButtonFrames getDestinationButtonFrames(DestinationMode mode) {
     return kModeFrames[0].frames;
 }
 
+std::string getArrivalDaysText(int language, int days) {
+    return getDaysText(language, days);
+}
+
 std::string getArrivalDaysText(int days) {
-    return std::to_string(days) + kDaysSuffix;
+    return getDaysText(kLanguageEnglish, days);
 }
 
 guiMainPopUpDestination::guiMainPopUpDestination() {
@@ -186,11 +188,12 @@ void guiMainPopUpDestination::drawWhileOpen() {
     using platform::HAlign;
     using platform::VAlign;
     const platform::Font font = platform::Font::General;
-    g.drawText(font, c.x - 22, c.y + 7, kArrivalLabel,
+    const int language = data->language;
+    g.drawText(font, c.x - 22, c.y + 7, getLabel(language, Label::Arrival),
                {.halign = HAlign::Left, .valign = VAlign::Middle});
-    g.drawText(font, c.x + 67, c.y + 7, getArrivalDaysText(arrivalTime),
+    g.drawText(font, c.x + 67, c.y + 7, getArrivalDaysText(language, arrivalTime),
                {.halign = HAlign::Right, .valign = VAlign::Middle});
-    g.drawText(font, c.x + 17, c.y - 18, getDestinationName(cityNumber),
+    g.drawText(font, c.x + 17, c.y - 18, getDestinationName(language, cityNumber),
                {.halign = HAlign::Center, .valign = VAlign::Middle});
     drawReputationGauge(kReputationGaugeWide, data->reputation[cityNumber], c.x - 8, c.y - 3);
 }

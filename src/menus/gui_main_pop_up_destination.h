@@ -16,8 +16,9 @@ struct ButtonFrames {
     int up, pressed;
 };
 ButtonFrames getDestinationButtonFrames(DestinationMode mode);
-// The journey's length as shown: "2 days"; the plural serves every number.
+// The journey's length as shown: "2 days", "1 day"; in Korean "2일".
 std::string getArrivalDaysText(int days);
+std::string getArrivalDaysText(int language, int days);
 
 // A city's card, opened from its marker: name, marker, food, the weather on arrival, the days
 // of the journey and the reputation. Its main button buys the licence, travels, or opens for

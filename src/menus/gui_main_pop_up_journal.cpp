@@ -8,8 +8,13 @@
 #include "menus/upgrade_rules.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
+#include "progress/alarm_strings.h"
 #include "state/data_manager.h"
+#include "state/display_language.h"
 #include "text/achievement_texts.h"
+#include "text/city_names.h"
+#include "text/interface_labels.h"
+#include "text/language.h"
 #include "text/text_markers.h"
 #include "world_map/sys_main.h"
 
@@ -70,6 +75,15 @@ constexpr double kReputationRowStep = 20;
 constexpr double kTrophyRowStep = 8;
 
 constexpr platform::Color kAchievementGrey{128, 128, 128};
+// The banners' two lines stand 8 apart from one unit above their point; in the journal the pair
+// starts 2 lower, so the first row's upper line keeps clear of the trophy strip above the list.
+constexpr double kAchievementLinesDrop = 2;
+// The vehicle's level pill holds its lettered frames, then the bare pill.
+constexpr int kVehiclePillPlainFrames = 5;
+constexpr MapPoint kVehiclePillMiddle{11, 4};
+// The city names' row: its middle below the row's top, in the art's ink.
+constexpr double kCityNameMiddle = 4;
+constexpr platform::Color kCityNameInk{0x2b, 0x22, 0x30};
 
 platform::Rect around(MapPoint c, double left, double top, double right, double bottom) {
     return {c.x + left, c.y + top, c.x + right, c.y + bottom};
@@ -78,10 +92,11 @@ platform::Rect around(MapPoint c, double left, double top, double right, double 
 // The two lines of an achievement's goal, the upper one from the left, the lower one to the
 // right, as the banners show them.
 void drawAchievementLines(platform::Graphics& g, double x, double y, int achievement, int stage) {
-    const std::string text = getAchievementString(achievement, stage);
+    const std::string text = getAchievementString(displayLanguage(), achievement, stage);
     const TextLines lines = splitTextLines(text, kBannerLineMarker);
-    g.drawText(platform::Font::Tiny, x - 21, y + 1, lines.upper, {.color = kAchievementGrey});
-    g.drawText(platform::Font::Tiny, x + 34, y + 7, lines.lower,
+    g.drawText(platform::Font::Tiny, x + kTwoLineUpperX, y + kTwoLineUpperY, lines.upper,
+               {.color = kAchievementGrey});
+    g.drawText(platform::Font::Tiny, x + kTwoLineLowerX, y + kTwoLineLowerY, lines.lower,
                {.halign = platform::HAlign::Right, .color = kAchievementGrey});
 }
 
@@ -292,7 +307,7 @@ void guiMainPopUpJournal::drawAchievements(MapPoint c) {
         const int stage = data->achievementState[a];
         const double row = kAchievementRowStep * static_cast<double>(k);
         g.drawSprite(trophyMedium_, stage, c.x - 38, c.y - 18 + row);
-        drawAchievementLines(g, c.x - 4, c.y - 24 + row, a, stage);
+        drawAchievementLines(g, c.x - 4, c.y - 24 + kAchievementLinesDrop + row, a, stage);
     }
 }
 
@@ -301,7 +316,11 @@ void guiMainPopUpJournal::drawUpgrades(MapPoint c) {
     if (!data) return;
     auto& g = gfx();
     const int vehicle = data->upgradeState[kUpgradeVehicle];
-    g.drawSprite(vehicleLevel_, vehicle, c.x + 18, c.y - 26);
+    // In Korean the bare pill (frames 5 on), with the level written over it after the buttons,
+    // whose pressed face covers the row.
+    const bool korean = isKorean(data->language);
+    g.drawSprite(vehicleLevel_, (korean ? kVehiclePillPlainFrames : 0) + vehicle, c.x + 18,
+                 c.y - 26);
     g.drawSprite(vehicleIcon_, vehicle, c.x - 38, c.y - 27);
     for (const PartPlace& p : kPartPlaces) {
         g.drawSprite(partIcon_, p.slot - 1, c.x + p.iconX, c.y + p.iconY);
@@ -310,6 +329,13 @@ void guiMainPopUpJournal::drawUpgrades(MapPoint c) {
     for (const UpgradeButton& b : kUpgradeButtons)
         g.drawSprite(b.medium ? buttonMedium_ : buttonSmall_, btnUpgradeState[b.slot], c.x + b.left,
                      c.y + b.top);
+    if (korean) {
+        platform::TextStyle style{.halign = platform::HAlign::Center,
+                                  .valign = platform::VAlign::Middle};
+        setUpgradeLevelColor(vehicle - 1, style);
+        g.drawText(platform::Font::Tiny, c.x + 18 + kVehiclePillMiddle.x,
+                   c.y - 26 + kVehiclePillMiddle.y, getLevelText(data->language, vehicle), style);
+    }
 }
 
 void guiMainPopUpJournal::drawReputation(MapPoint c) {
@@ -323,7 +349,14 @@ void guiMainPopUpJournal::drawReputation(MapPoint c) {
         const int city = shown[k];
         const double row = kReputationRowStep * static_cast<double>(k);
         g.drawSprite(cityMarker_, city, c.x - 38, c.y - 15 + row);
-        g.drawSprite(cityName_, city, c.x - 22, c.y - 15 + row);
+        if (isKorean(data->language)) {
+            // The art spells the English name; Korean writes it where the art's letters stand.
+            g.drawText(platform::Font::Tiny, c.x - 21, c.y - 15 + row + kCityNameMiddle,
+                       getDestinationName(data->language, city),
+                       {.valign = platform::VAlign::Middle, .color = kCityNameInk});
+        } else {
+            g.drawSprite(cityName_, city, c.x - 22, c.y - 15 + row);
+        }
         g.drawSprite(gaugeBase_, city, c.x - 20, c.y - 5 + row);
         drawReputationGauge(kReputationGaugeNarrow, data->reputation[city], c.x - 19,
                             c.y - 4 + row);

@@ -1,5 +1,7 @@
 #include "menus/gui_main_pop_up_store.h"
 
+#include <algorithm>
+
 #include "menus/held_button_repeat.h"
 #include "menus/market_prices.h"
 #include "platform/audio.h"
@@ -7,6 +9,7 @@
 #include "platform/runtime.h"
 #include "progress/achievement_checks.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "text/food_names.h"
 #include "text/gui_main_dialogue_store.h"
 
@@ -61,6 +64,36 @@ Corner corner() {
     return {kX0, platform::Runtime::current().roomHeight() - kY0FromBottom};
 }
 
+// The strip along the panel's top: the crate icon ends, the load and the total end, in units
+// from the corner.
+constexpr double kTopRowY = -2;
+constexpr double kCrateRight = 11;
+constexpr double kLoadRight = 48;
+constexpr double kTotalRight = 68;
+constexpr double kLoadTotalGap = 3;
+
+void drawLoadAndTotal(platform::Graphics& g, const Corner& o, const StoreTexts& t) {
+    // The load and the total share the strip between the crate and the coin. The load keeps
+    // its place while there is room; a long total pushes it left, and once both would reach the
+    // crate they are drawn smaller together, so no digit is ever covered.
+    using platform::Font;
+    const double loadWidth = g.textWidth(Font::Tiny, t.load);
+    const double totalWidth = g.textWidth(Font::Tiny, t.total);
+    const double totalRight = o.x + kTotalRight;
+    double scale = 1;
+    double loadRight = std::min(o.x + kLoadRight, totalRight - totalWidth - kLoadTotalGap);
+    if (loadRight - loadWidth < o.x + kCrateRight) {
+        scale = (kTotalRight - kCrateRight - kLoadTotalGap) / (loadWidth + totalWidth);
+        loadRight = totalRight - totalWidth * scale - kLoadTotalGap;
+    }
+    // Smaller figures keep the middle of the row.
+    const double middle = o.y + kTopRowY + g.lineHeight(Font::Tiny) / 2;
+    const platform::TextStyle style{
+        .halign = platform::HAlign::Right, .valign = platform::VAlign::Middle, .scale = scale};
+    g.drawText(Font::Tiny, loadRight, middle, t.load, style);
+    g.drawText(Font::Tiny, totalRight, middle, t.total, style);
+}
+
 }  // namespace
 
 guiMainPopUpStore::guiMainPopUpStore() {
@@ -92,8 +125,7 @@ StoreTexts guiMainPopUpStore::texts() const {
     const int price = pricePerPiece();
     return {
         .load = std::to_string(getFoodLoad(*data)) + "/" + std::to_string(data->maxWeight),
-        // The market shows food names in English in both languages.
-        .name = std::string(getResourceName(cityNumber)),
+        .name = std::string(getResourceName(data->language, cityNumber)),
         .amount = std::to_string(resourceAmmount),
         .price = std::to_string(-price),
         .total = std::to_string(-price * resourceAmmount),
@@ -152,15 +184,15 @@ void guiMainPopUpStore::releaseWhileOpen(double, double) {
 void guiMainPopUpStore::purchase() {
     dataManager* data = findDataManager();
     if (!data || cityNumber < 0 || cityNumber >= kFoodKindCount) return;
-    const int total = pricePerPiece() * resourceAmmount;
+    const long long total = static_cast<long long>(pricePerPiece()) * resourceAmmount;
     if (data->currency < total) {
         audio().play("sfxDisabled");
         return;
     }
     // The market of a city sells the food kind with the city's number.
-    data->foodSupply[cityNumber] += resourceAmmount;
-    data->foodPurchased += resourceAmmount;
-    data->currency -= total;
+    addSaturating(data->foodSupply[cityNumber], resourceAmmount, kMaxFoodStock);
+    addSaturating(data->foodPurchased, resourceAmmount);
+    addCurrency(data->currency, -total);
     checkAchievementAccomplished(kAchievementFoodPurchased);
     leave();
     audio().play("sfxTab");
@@ -192,9 +224,8 @@ void guiMainPopUpStore::drawWhileOpen() {
     using platform::Font;
     const StoreTexts t = texts();
     const platform::TextStyle right{.halign = platform::HAlign::Right};
-    g.drawText(Font::Tiny, o.x + 48, o.y - 2, t.load, right);
+    drawLoadAndTotal(g, o, t);
     g.drawText(Font::General, o.x + 20, o.y + 13, t.name);
     g.drawText(Font::General, o.x + 64, o.y + 29, t.amount, right);
     g.drawText(Font::Tiny, o.x + 81, o.y + 7, t.price, right);
-    g.drawText(Font::Tiny, o.x + 68, o.y - 2, t.total, right);
 }

@@ -10,6 +10,7 @@
 #include "progress/achievement_checks.h"
 #include "progress/notification_requests.h"
 #include "state/data_manager.h"
+#include "state/display_language.h"
 #include "text/city_names.h"
 #include "world_map/sys_main.h"
 
@@ -115,7 +116,7 @@ void guiMainPopUpUnlock::drawWhileOpen() {
 
     using platform::HAlign;
     const platform::Font font = platform::Font::General;
-    const std::string_view name = getDestinationName(cityNumber);
+    const std::string_view name = getDestinationName(displayLanguage(), cityNumber);
     const double fit = std::min(1.0, kNameMaxWidth / std::max(1.0, g.textWidth(font, name)));
     g.drawText(font, c.x + 11, c.y - 11, name, {.halign = HAlign::Center, .scale = fit});
     g.drawText(font, c.x + 24, c.y + 1, getUnlockCostText(getUnlockCost()),

@@ -9,6 +9,8 @@
 #include "progress/achievement_checks.h"
 #include "progress/notification_requests.h"
 #include "state/data_manager.h"
+#include "state/display_language.h"
+#include "text/interface_labels.h"
 
 namespace {
 
@@ -48,8 +50,9 @@ const Response& responseTo(UpgradeOutcome outcome) {
 }  // namespace
 
 std::string getUpgradeLevelText(int level) {
-    if (level > kMaxUpgradeLevel) return "MAX";
-    return "LV." + std::to_string(level);
+    const int language = displayLanguage();
+    if (level > kMaxUpgradeLevel) return std::string(getLabel(language, Label::LevelAtTop));
+    return getLevelText(language, level);
 }
 
 int getUpgradeWarning(UpgradeOutcome outcome) {

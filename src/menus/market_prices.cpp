@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "state/data_manager.h"
+#include "state/saturating.h"
 
 namespace {
 
@@ -24,12 +25,13 @@ int getPriceFood(int city) {
 }
 
 int getFoodLoad(const dataManager& data) {
-    return std::accumulate(data.foodSupply.begin(), data.foodSupply.end(), 0);
+    const long long load = std::accumulate(data.foodSupply.begin(), data.foodSupply.end(), 0LL);
+    return static_cast<int>(std::min<long long>(load, kMaxCount));
 }
 
 bool canAddResource(const dataManager& data, int chosen, int price) {
     const bool room = chosen < data.maxWeight - getFoodLoad(data);
     // Equal money is not enough: the market keeps the player from spending the last coin.
-    const bool money = data.currency > price * (chosen + 1);
+    const bool money = data.currency > static_cast<long long>(price) * (chosen + 1);
     return room && money;
 }

@@ -4,6 +4,11 @@
 
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
+#include "text/interface_labels.h"
+
+static_assert(kWeightLimitByStorageLevel.back() == kMaxFoodStock,
+              "a full truck of one food must fit the stock's ceiling");
 
 namespace {
 
@@ -16,8 +21,6 @@ constexpr std::array<platform::Color, kMaxUpgradeLevel + 2> kLevelColors{{
     {168, 0, 255},
     {255, 32, 0},
 }};
-
-constexpr std::string_view kCostAtTopLevel = "Max";
 
 bool isSlot(int slot) {
     return slot >= 0 && slot < kUpgradeSlotCount;
@@ -42,7 +45,7 @@ int getUpgradeCost(int slot) {
 std::string getUpgradeCostString(int slot) {
     const dataManager* data = findDataManager();
     if (data && isSlot(slot) && levelOf(*data, slot) >= kMaxUpgradeLevel)
-        return std::string(kCostAtTopLevel);
+        return std::string(getLabel(data->language, Label::CostAtTop));
     return "-" + std::to_string(getUpgradeCost(slot));
 }
 

@@ -17,10 +17,12 @@ inline constexpr std::array<int, kMaxUpgradeLevel> kUpgradeCostByLevel{250, 500,
 // Food units the truck may carry, indexed by the storage level.
 inline constexpr std::array<int, kMaxUpgradeLevel + 1> kWeightLimitByStorageLevel{32, 64, 96, 128,
                                                                                   160};
-// The next licence's price, indexed by how many of cities 2 to 8 are licensed already.
+// The next licence's price, indexed by how many of cities 2 to 8 are licensed already. With
+// none of them licensed (St.Chauvalis given up by a development key or an edited save) the
+// licence still costs the first price, never nothing.
 inline constexpr int kFirstPricedCity = 2;
 inline constexpr std::array<int, kCityCount - kFirstPricedCity + 1> kLicencePriceByCount{
-    0, 250, 500, 750, 1000, 1250, 1500, 1750};
+    250, 250, 500, 750, 1000, 1250, 1500, 1750};
 
 // Money needed for the slot's next level; 0 once the slot is at the top level.
 int getUpgradeCost(int slot);

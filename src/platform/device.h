@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace platform {
@@ -16,6 +18,11 @@ class Device {
   public:
     virtual ~Device() = default;
     virtual ClockTime clock() const = 0;
+    // Seconds since 1970-01-01 UTC: a moment that, unlike the time of day, does not come back
+    // the next day.
+    virtual std::int64_t secondsSinceEpoch() const {
+        return static_cast<std::int64_t>(std::time(nullptr));
+    }
     virtual int displayWidth() const = 0;  // pixels
     virtual int displayHeight() const = 0;
     virtual double density() const = 0;  // pixels per inch divided by 160

@@ -63,7 +63,7 @@ bool FontMetrics::parseTables() {
     unitsPerEm_ = 0;
     const Reader r{bytes_, size_};
     const std::uint32_t tables = r.u16(4);
-    TableSpan head, hhea, hmtx, cmap, kern;
+    TableSpan head, hhea, hmtx, cmap, kern, glyf, loca;
     for (std::uint32_t i = 0; i < tables; ++i) {
         const std::size_t rec = 12 + 16 * i;
         const std::uint32_t tag = r.u32(rec);
@@ -74,6 +74,8 @@ bool FontMetrics::parseTables() {
         if (tag == 0x686D7478) hmtx = span;  // 'hmtx'
         if (tag == 0x636D6170) cmap = span;  // 'cmap'
         if (tag == 0x6B65726E) kern = span;  // 'kern'
+        if (tag == 0x676C7966) glyf = span;  // 'glyf'
+        if (tag == 0x6C6F6361) loca = span;  // 'loca'
     }
     if (!head.length || !hhea.length || !hmtx.length || !cmap.length) return false;
 
@@ -106,6 +108,10 @@ bool FontMetrics::parseTables() {
             sub += length;
         }
     }
+    glyf_ = glyf.length ? glyf.offset : 0;
+    loca_ = loca.offset;
+    locaLength_ = glyf.length ? loca.length : 0;
+    longLoca_ = r.s16(head.offset + 50) == 1;
     unitsPerEm_ = static_cast<int>(r.u16(head.offset + 18));
     return unitsPerEm_ > 0;
 }
@@ -164,6 +170,21 @@ int FontMetrics::advance(std::uint32_t glyph) const {
     if (advances_.empty()) return 0;
     // Glyphs past the metrics list share the last advance (monospaced tails).
     return advances_[glyph < advances_.size() ? glyph : advances_.size() - 1];
+}
+
+bool FontMetrics::verticalBounds(std::uint32_t glyph, int* yMin, int* yMax) const {
+    const Reader r{data_};
+    const std::size_t entry = longLoca_ ? 4 : 2;
+    if (locaLength_ == 0 || (glyph + 2) * entry > locaLength_) return false;
+    auto offset = [&](std::uint32_t g) -> std::size_t {
+        return longLoca_ ? r.u32(loca_ + 4 * g)
+                         : 2 * static_cast<std::size_t>(r.u16(loca_ + 2 * g));
+    };
+    const std::size_t start = offset(glyph);
+    if (offset(glyph + 1) <= start) return false;
+    *yMin = r.s16(glyf_ + start + 4);
+    *yMax = r.s16(glyf_ + start + 8);
+    return true;
 }
 
 int FontMetrics::kerning(std::uint32_t left, std::uint32_t right) const {

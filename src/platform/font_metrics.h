@@ -27,6 +27,9 @@ class FontMetrics {
     int advance(std::uint32_t glyph) const;
     // Kerning adjustment between two neighbouring glyphs, from the 'kern' table.
     int kerning(std::uint32_t left, std::uint32_t right) const;
+    // Lowest and highest point of a glyph's outline above the baseline, from the 'glyf'
+    // table; false for a glyph without an outline (a blank) or a font without the table.
+    bool verticalBounds(std::uint32_t glyph, int* yMin, int* yMax) const;
 
   private:
     bool parseBytes(const std::uint8_t* bytes, std::size_t size);
@@ -40,6 +43,8 @@ class FontMetrics {
     std::vector<std::uint16_t> advances_;
     std::unordered_map<char32_t, std::uint32_t> cmap_;
     std::unordered_map<std::uint32_t, std::int16_t> kern_;
+    std::size_t glyf_ = 0, loca_ = 0, locaLength_ = 0;
+    bool longLoca_ = false;
 };
 
 }  // namespace platform

@@ -64,6 +64,10 @@ std::vector<std::string> Graphics::layoutLines(Font font, std::string_view utf8,
     return lines;
 }
 
+void Graphics::inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const {
+    metrics_->inkExtent(font, utf8, top, bottom);
+}
+
 std::vector<char32_t> Graphics::missingGlyphs(Font font, std::string_view utf8) const {
     std::vector<char32_t> missing;
     for (char32_t cp : decodeUtf8(utf8))

@@ -36,6 +36,18 @@ struct TextStyle {
 using SurfaceId = int;
 inline constexpr SurfaceId kNoSurface = -1;
 
+// One thing drawn, in view units, for layout checks: a line of text as laid out, a sprite frame
+// or a filled rectangle. Things drawn into an off-screen surface say which.
+struct DrawnItem {
+    enum class Kind { Text, Sprite, Fill } kind;
+    std::string what;  // the text of the line, or the sprite's name
+    int frame = 0;
+    Rect bounds;
+    SurfaceId target = kNoSurface;
+    // Text: the box of the glyphs' ink, which is what a reader loses when it is cut.
+    Rect ink;
+};
+
 // Drawing in view units. Pictures and text are rasterised at the display's pixels per unit, so
 // they stay sharp at any window size; the view is fitted into the window with its aspect kept.
 class Graphics {
@@ -62,6 +74,8 @@ class Graphics {
     // Breaks text into the lines it is drawn as: at "\n", and at spaces (or anywhere inside a
     // word that alone is too long) to stay within wrapWidth.
     std::vector<std::string> layoutLines(Font font, std::string_view utf8, double wrapWidth) const;
+    // How far below a line's top its ink starts and ends, in view units at scale 1.
+    void inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const;
     // Code points that a font cannot draw, for the glyph-coverage check.
     std::vector<char32_t> missingGlyphs(Font font, std::string_view utf8) const;
 
@@ -79,6 +93,9 @@ class Graphics {
     double viewWidth() const { return viewWidth_; }
     double viewHeight() const { return viewHeight_; }
 
+    // While set, every draw is also written to the list, in drawing order.
+    void recordDrawing(std::vector<DrawnItem>* into) { recorder_ = into; }
+
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
     // Writes the last finished frame as PNG; false when nothing could be written.
@@ -89,6 +106,7 @@ class Graphics {
     SpriteCatalog catalog_;
     double viewWidth_ = 160, viewHeight_ = 240;
     std::unique_ptr<class TextMetrics> metrics_;
+    std::vector<DrawnItem>* recorder_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ enum class Key {
     Right,
     Up,
     Down,
+    Backspace,
     Digit0,
     Digit1,
     Digit2,
@@ -46,6 +48,10 @@ struct FrameInput {
     std::vector<TouchEvent> touches;
     std::vector<Key> keys;
     std::vector<std::string> texts;
+    // What an input method is composing (a Hangul syllable being built), the latest state of
+    // the frame; empty when the composition ended or was committed as a text above. Absent
+    // when nothing changed.
+    std::optional<std::string> composition;
     // The window's close button: the game asks before it ends, as it does for the back key.
     bool closeRequested = false;
     // End now, without a question (a quit signal).

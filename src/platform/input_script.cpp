@@ -13,7 +13,7 @@ struct KeyName {
     Key key;
 };
 
-constexpr std::array<KeyName, 17> kKeyNames{{
+constexpr std::array<KeyName, 18> kKeyNames{{
     {"back", Key::Back},
     {"enter", Key::Enter},
     {"space", Key::Space},
@@ -21,6 +21,7 @@ constexpr std::array<KeyName, 17> kKeyNames{{
     {"right", Key::Right},
     {"up", Key::Up},
     {"down", Key::Down},
+    {"backspace", Key::Backspace},
     {"0", Key::Digit0},
     {"1", Key::Digit1},
     {"2", Key::Digit2},
@@ -86,11 +87,17 @@ bool InputScript::parse(const std::string& text, std::string* error) {
             std::getline(words, rest);
             if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
             in.texts.push_back(rest);
+        } else if (verb == "compose") {
+            // An input method's composition as it stands; nothing after the verb ends it.
+            std::string rest;
+            std::getline(words, rest);
+            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            in.composition = rest;
         } else {
             return fail("unknown event '" + verb + "'");
         }
         std::string extra;
-        if (verb != "text" && (words >> extra) && extra[0] != '#')
+        if (verb != "text" && verb != "compose" && (words >> extra) && extra[0] != '#')
             return fail("unexpected '" + extra + "'");
     }
     return true;
@@ -114,6 +121,7 @@ void InputScript::apply(std::uint64_t frame, FrameInput& input) const {
     input.touches.insert(input.touches.end(), f.touches.begin(), f.touches.end());
     input.keys.insert(input.keys.end(), f.keys.begin(), f.keys.end());
     input.texts.insert(input.texts.end(), f.texts.begin(), f.texts.end());
+    if (f.composition) input.composition = f.composition;
 }
 
 }  // namespace platform

@@ -62,6 +62,8 @@ class Instance {
 
     virtual void onKeyPressed(Key) {}
     virtual void onTextInput(std::string_view) {}
+    // The input method's composition changed (empty: it ended); shown, never yet typed.
+    virtual void onTextEditing(std::string_view) {}
     // The window's close button was pressed. When no instance takes it, nothing in the room can
     // be lost and the program ends.
     virtual CloseAnswer onCloseRequested() { return CloseAnswer::NotMine; }

@@ -1,7 +1,5 @@
 #include "platform/quit_signals.h"
 
-#include <SDL.h>
-
 #include <csignal>
 
 namespace platform {
@@ -28,10 +26,6 @@ void catchQuitSignals() {
 
 bool quitSignalled() {
     return gQuitSignalled != 0;
-}
-
-void leaveQuitSignalsToUs() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 }  // namespace platform

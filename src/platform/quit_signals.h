@@ -8,8 +8,5 @@ namespace platform {
 // a test run keeps the default, so Ctrl-C still stops it.
 void catchQuitSignals();
 bool quitSignalled();
-// SDL would otherwise turn the same signals into a quit event of its own; every back end calls
-// this before starting SDL.
-void leaveQuitSignalsToUs();
 
 }  // namespace platform

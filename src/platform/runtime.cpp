@@ -223,6 +223,7 @@ void Runtime::frame(const FrameInput& input, bool drawing) {
     for (Key k : input.keys)
         if (!(held && k == Key::Back)) each([&](Instance& i) { i.onKeyPressed(k); });
     for (const auto& t : input.texts) each([&](Instance& i) { i.onTextInput(t); });
+    if (input.composition) each([&](Instance& i) { i.onTextEditing(*input.composition); });
     dispatchClose(input.closeRequested);
 
     // A touch counts as held on every frame in which it was down at some moment, including a
@@ -237,8 +238,15 @@ void Runtime::frame(const FrameInput& input, bool drawing) {
             if (box && strictlyInside(*box, hx, hy)) i.onHeldOver(hx, hy);
         });
     };
-    // A touch over a fade is dropped whole; one that began before it never ends.
-    if (held) touchHeld_ = false;
+    // A touch over a fade is dropped whole (one that began before it never ends); only where
+    // the pointer is stays known.
+    if (held) {
+        touchHeld_ = false;
+        if (!input.touches.empty()) {
+            touchX_ = input.touches.back().x;
+            touchY_ = input.touches.back().y;
+        }
+    }
     for (const TouchEvent& e : held ? std::vector<TouchEvent>{} : input.touches) {
         touchX_ = e.x;
         touchY_ = e.y;

@@ -72,6 +72,10 @@ bool Storage::writeAtomic(const std::string& name, const std::string& contents) 
 }
 
 bool Storage::remove(const std::string& name) {
+    if (failRemove_) {
+        failRemove_ = false;
+        return false;
+    }
     std::error_code ec;
     return fs::remove(pathOf(name), ec);
 }

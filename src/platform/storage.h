@@ -24,6 +24,8 @@ class Storage {
 
     // Test hook: the next write fails after this many bytes, as a full disk would.
     void failNextWriteAfter(std::size_t bytes) { failAfter_ = bytes; }
+    // Test hook: the next removal fails and leaves the file, as a read-only folder would.
+    void failNextRemove() { failRemove_ = true; }
 
     // The folder to use when the command line names none: the system's per-user app folder.
     static std::string defaultFolder();
@@ -31,6 +33,7 @@ class Storage {
   private:
     std::string folder_;
     std::optional<std::size_t> failAfter_;
+    bool failRemove_ = false;
 };
 
 }  // namespace platform

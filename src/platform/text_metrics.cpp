@@ -1,5 +1,6 @@
 #include "platform/text_metrics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -41,6 +42,32 @@ double TextMetrics::lineHeight(Font font) const {
     // Ascent plus descent, rounded up to a tenth of a unit as a 10-pixels-per-unit font would.
     const double units = static_cast<double>(m.ascender() - m.descender());
     return std::ceil(units * em * 10 / m.unitsPerEm()) / 10;
+}
+
+void TextMetrics::inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const {
+    *top = *bottom = 0;
+    const FontMetrics& m = fonts_[static_cast<int>(font)];
+    if (!m.ok()) return;
+    int highest = 0, lowest = 0;
+    bool any = false;
+    for (const char32_t cp : decodeUtf8(utf8)) {
+        int yMin = 0, yMax = 0;
+        if (!m.verticalBounds(m.glyph(cp), &yMin, &yMax)) continue;
+        highest = any ? std::max(highest, yMax) : yMax;
+        lowest = any ? std::min(lowest, yMin) : yMin;
+        any = true;
+    }
+    if (!any) return;
+    // The line's top is the font's ascender, as the rasteriser places it.
+    const double scale = fontFace(font).emUnits / m.unitsPerEm();
+    *top = (m.ascender() - highest) * scale;
+    *bottom = (m.ascender() - lowest) * scale;
+}
+
+double TextMetrics::ascent(Font font) const {
+    const FontMetrics& m = fonts_[static_cast<int>(font)];
+    const double em = fontFace(font).emUnits;
+    return m.ok() ? m.ascender() * em / m.unitsPerEm() : em;
 }
 
 bool TextMetrics::hasGlyph(Font font, char32_t cp) const {

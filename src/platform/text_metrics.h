@@ -16,7 +16,11 @@ class TextMetrics {
     bool ok() const { return fonts_[0].ok() && fonts_[1].ok(); }
     double width(Font font, std::string_view utf8) const;
     double lineHeight(Font font) const;
+    // Height of the baseline below a line's top.
+    double ascent(Font font) const;
     bool hasGlyph(Font font, char32_t cp) const;
+    // Top and bottom of the glyphs' ink below the line's top; both 0 for blank text.
+    void inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const;
 
   private:
     FontMetrics fonts_[2];

@@ -24,8 +24,7 @@ struct AchievementRule {
     std::array<int, 3> thresholds;  // bronze, silver, gold
 };
 
-// Two thresholds differ from the numbers the texts name (silver of 0, and all of 5); these
-// are the ones that count.
+// The trophy texts name these same goals.
 constexpr std::array<AchievementRule, 9> kRules{{
     {[](const dataManager& d) { return d.mainQuestNumber; }, {3, 6, 12}},
     {[](const dataManager& d) { return d.subQuestCleared; }, {5, 10, 20}},
@@ -52,13 +51,21 @@ constexpr std::array<AchievementRule, 9> kRules{{
      {4, 8, 16}},
 }};
 
-// The developer's page gives its gold at once; its banner shows the goal before the value is
-// set, so the trophy count made by that banner does not see this gold yet.
+// Every level earned anywhere may complete the trophy count, so the trophy achievement is tested
+// right after it: after the value is set (the developer's page's gold counts at once) and
+// whether or not a banner could be shown. Its own levels test it again, so one earned level can
+// bring a run of trophies.
+void checkTrophiesAfterALevel() {
+    checkAchievementAccomplished(achievement::kTrophies);
+}
+
+// The developer's page gives its gold at once; its banner shows the goal before the reveal.
 void checkDeveloperPage(dataManager& data) {
     int& value = data.achievementState[achievement::kDeveloperPage];
     if (value != 0 || data.twitterAccessed != 1) return;
     createAchievementAlarm(achievement::kDeveloperPage, 0);
     value = achievement::kGold;
+    checkTrophiesAfterALevel();
 }
 
 }  // namespace
@@ -93,4 +100,5 @@ void checkAchievementAccomplished(int achievementNumber) {
     if (rule.measure(*data) < rule.thresholds[value]) return;
     data->achievementState[achievementNumber] = value + 1;
     createAchievementAlarm(achievementNumber, value + 1);
+    checkTrophiesAfterALevel();
 }

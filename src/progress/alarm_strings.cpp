@@ -5,6 +5,7 @@
 
 #include "platform/graphics.h"
 #include "platform/runtime.h"
+#include "state/display_language.h"
 #include "text/achievement_texts.h"
 #include "text/text_markers.h"
 #include "text/warning_texts.h"
@@ -17,20 +18,21 @@ constexpr std::array<double, 4> kHighlightByLevel{128.0 / 255, 96.0 / 255, 96.0 
 void drawTwoLines(double x, double y, std::string_view text, double alpha) {
     auto& g = platform::Runtime::current().gfx();
     const TextLines lines = splitTextLines(text, kBannerLineMarker);
-    g.drawText(platform::Font::Tiny, x - 21, y + 1, lines.upper, {.color = kGrey, .alpha = alpha});
-    g.drawText(platform::Font::Tiny, x + 34, y + 7, lines.lower,
+    g.drawText(platform::Font::Tiny, x + kTwoLineUpperX, y + kTwoLineUpperY, lines.upper,
+               {.color = kGrey, .alpha = alpha});
+    g.drawText(platform::Font::Tiny, x + kTwoLineLowerX, y + kTwoLineLowerY, lines.lower,
                {.halign = platform::HAlign::Right, .color = kGrey, .alpha = alpha});
 }
 
 }  // namespace
 
 void drawAchievementString(double x, double y, int achievementNumber, int level, double alpha) {
-    const std::string text = getAchievementString(achievementNumber, level);
+    const std::string text = getAchievementString(displayLanguage(), achievementNumber, level);
     drawTwoLines(x, y, text, alpha);
 }
 
 void drawWarningString(double x, double y, int warningCode, double alpha) {
-    drawTwoLines(x, y, getAlarmWarningString(warningCode), alpha);
+    drawTwoLines(x, y, getAlarmWarningString(displayLanguage(), warningCode), alpha);
 }
 
 double getHighlightAlphaByLevel(int level) {

@@ -8,21 +8,41 @@
 #include "progress/quest_panel_layout.h"
 #include "state/data_manager.h"
 #include "text/gui_in_game_dialogue_quest.h"
+#include "text/gui_main_dialogue.h"
+
+namespace {
+
+// The pop-up's shade over the street stays behind the keeper's dialogue box, while the panel
+// itself stands in front of the keeper's portrait.
+class PopUpQuestShade : public platform::Instance {
+  public:
+    explicit PopUpQuestShade(guiInGamePopUpQuest& popUp) : popUp_(&popUp) { depth = depth::kPopUp; }
+    void draw() override {
+        const guiInGamePopUpQuest* popUp = popUp_.get();
+        if (!popUp || popUp->enabled != 1) return;
+        const double w = runtime().roomWidth(), h = runtime().roomHeight();
+        gfx().fillRect(platform::Rect{0, 0, w, h}, platform::kBlack, 0.25);
+    }
+
+  private:
+    platform::Handle<guiInGamePopUpQuest> popUp_;
+};
+
+}  // namespace
 
 guiInGamePopUpQuest::guiInGamePopUpQuest()
     : panel_(gfx().sprite("sprInGamePopUpQuest")),
       longButton_(gfx().sprite("sprInGamePopUpQuestBtnLong")),
       shortButton_(gfx().sprite("sprInGamePopUpQuestBtnShort")) {
-    depth = depth::kPopUp;
+    depth = kQuestPanelDepth;
+    runtime().create<PopUpQuestShade>(*this);
     childDialogue = &runtime().create<guiInGameDialogueQuest>();
     childDialogue->parentsSystem = platform::Handle<platform::Instance>(this);
 }
 
 void guiInGamePopUpQuest::draw() {
     if (enabled != 1) return;
-    const double w = runtime().roomWidth(), h = runtime().roomHeight();
     const double x0 = kQuestPanelX0, y0 = getQuestPanelBottom();
-    gfx().fillRect(platform::Rect{0, 0, w, h}, platform::kBlack, 0.25);
     gfx().drawSprite(panel_, 0, x0, y0);
     gfx().drawSprite(longButton_, 2 + isPressedLong, x0, y0 - 16);
     gfx().drawSprite(shortButton_, 2 + isPressedShort, x0 + 80, y0 - 16);

@@ -12,6 +12,8 @@
 #include "progress/quest_panel_layout.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
+#include "text/gui_main_dialogue.h"
 #include "text/gui_main_dialogue_quest.h"
 #include "world_map/sys_main.h"
 
@@ -31,6 +33,7 @@ guiMainPopUpQuest::guiMainPopUpQuest()
     : panel_(gfx().sprite("sprMainPopUpQuest")),
       longButton_(gfx().sprite("sprMainPopUpQuestBtnLong")),
       shortButton_(gfx().sprite("sprMainPopUpQuestBtnShort")) {
+    depth = kQuestPanelDepth;
     keepPressFlags({btnState});
     auto& dialogue = runtime().create<guiMainDialogueQuest>();
     dialogue.parentsSystem = platform::Handle<platform::Instance>(this);
@@ -87,7 +90,7 @@ bool guiMainPopUpQuest::cashIn() {
         }
         data->subQuestNumber[1] = -1;
         data->subQuestCurrentValue[1] = 0;
-        data->subQuestCleared += 1;
+        addSaturating(data->subQuestCleared, 1);
         checkAchievementAccomplished(achievement::kSubQuests);
         checkMainQuestAccomplished(kMainQuestSubQuest);
     }
@@ -99,7 +102,7 @@ void guiMainPopUpQuest::payReward() {
     const int reward = getRewardCurrency();
     if (sysMain* system = parentsSystem.get())
         if (guiMainPopUpReward* panel = system->childPopUpReward.get()) panel->showReward(reward);
-    if (dataManager* data = findDataManager()) data->currency += reward;
+    if (dataManager* data = findDataManager()) addCurrency(data->currency, reward);
 }
 
 void guiMainPopUpQuest::resetQuest() {

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr platform::Color kOrange{255, 160, 64};
+constexpr double kFieldMiddle = 20;
 constexpr double kButtonY = 6;
 
 }  // namespace
@@ -46,6 +47,7 @@ void guiMainPopUpReward::drawWhileOpen() {
     auto& g = gfx();
     g.drawSprite(panel_, 0, c.x, c.y);
     g.drawSprite(button_, btnState, c.x, c.y + kButtonY);
-    g.drawText(platform::Font::General, c.x + 14, c.y - 5, "+" + std::to_string(reward),
-               {.color = kOrange});
+    // Centred in the sunken field (c.x + 3 to c.x + 37), which a left-aligned "+200" overran.
+    g.drawText(platform::Font::General, c.x + kFieldMiddle, c.y - 5, "+" + std::to_string(reward),
+               {.halign = platform::HAlign::Center, .color = kOrange});
 }

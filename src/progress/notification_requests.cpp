@@ -37,7 +37,7 @@ int createAchievementAlarm(int achievementNumber, int level) {
     dataManager* data = findDataManager();
     if (!data) return 0;
     const double row = nextRow(*data);
-    // The level stays earned when the stack is full; the trophy test it would make is skipped.
+    // The level stays earned when the stack is full; only its announcement is lost.
     if (data->alarmCount >= kMaxAlarms) return 0;
     auto& rt = data->runtime();
     auto& banner = rt.createAt<globalAlarmAchievement>(rt.roomWidth() / 2, row);
@@ -49,7 +49,6 @@ int createAchievementAlarm(int achievementNumber, int level) {
     banner.achievementLevel = level;
     banner.targetY = row;
     putOnStack(*data, banner);
-    checkAchievementAccomplished(achievement::kTrophies);
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the business day's quest offer and the main screen's quest panel share: the panel's
 // place at the bottom left, its two buttons and the quest's words and reward.
 inline constexpr double kQuestPanelX0 = 4;
@@ -12,6 +14,12 @@ enum class QuestPanelButton { None, Long, Short };
 // x0 + 80 < x < x0 + 96, both in the row y0 - 16 < y < y0.
 QuestPanelButton getQuestPanelButtonAt(double x, double y);
 
-// The quest's description with its target as the count, grey, in two lines split at "$l", and
-// the reward in orange.
+// What the panel writes: the quest's description with its target as the count, in two lines
+// split at "$l", and the reward ("+200"). The finished main chain pays nothing more, so it
+// shows no reward.
+struct QuestPanelWords {
+    std::string upper, lower, reward;
+};
+QuestPanelWords getQuestPanelWords(int language, int questType, int questNumber);
+// Draws those words: the description grey, the reward in orange.
 void drawQuestPanelWords(int language, int questType, int questNumber);

@@ -40,6 +40,7 @@ void dataManager::setNewGameValues() {
     subQuestCurrentValue = {0, 0};
     language = kLanguageEnglish;
     dateGetRewards = 0;
+    timeGetRewards = 0;
     foodSupply = {8, 8, 8, 0, 0, 0, 0, 0, 0};
     reputation.fill(0);
     // The month is set above, so the forecast follows the spring odds; day by day, city by city.
@@ -51,13 +52,15 @@ void dataManager::setNewGameValues() {
 
 void dataManager::initializeDataManager() {
     if (loadDataManagerIni() == 0) return;
-    const int keptLanguage = language;
+    // The volumes and the language are settings, not progress: a new game keeps what the
+    // player chose, as the settings file does.
+    const int keptMusic = volumeMusic, keptSound = volumeSound, keptLanguage = language;
     setNewGameValues();
-    // The volumes go back to their defaults in memory only; the settings file keeps its own.
-    volumeMusic = 2;
-    volumeSound = 4;
+    volumeMusic = keptMusic;
+    volumeSound = keptSound;
     language = keptLanguage;
     dateGetRewards = -1;
+    timeGetRewards = -1;
 }
 
 void dataManager::compactAlarmStack() {

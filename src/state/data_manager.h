@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/instance.h"
@@ -46,6 +47,9 @@ class dataManager : public platform::Instance {
     std::array<double, kSubQuestSlots> subQuestCurrentValue{};
     int language = kLanguageEnglish;
     int dateGetRewards = 0;
+    // Seconds since 1970 (UTC) of the last reward, which the wait is measured from; 0 or -1 when
+    // none has been paid. dateGetRewards, the minute of the day, is kept for older builds.
+    std::int64_t timeGetRewards = 0;
     std::array<int, kFoodKindCount> foodSupply{};
     std::array<double, kCityCount> reputation{};
     std::array<std::array<int, kForecastDays>, kCityCount> weather{};

@@ -6,19 +6,52 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "front_end/screen_setup.h"
+#include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/save_layout.h"
 
 namespace {
 
-// Numbers are written in their shortest form that reads back to the same value (37.4 stays 37.4).
+// The same number with its decimal point moved instead of an exponent: "1e+05" becomes
+// "100000" and "1.5e-07" "0.00000015". Only digits move, so it reads back to the same value.
+std::string withoutExponent(const std::string& text) {
+    if (text.empty()) return "0";
+    const std::size_t e = text.find_first_of("eE");
+    if (e == std::string::npos) return text;
+    std::string digits = text.substr(0, e);
+    std::string sign;
+    if (digits[0] == '-') {
+        sign = "-";
+        digits.erase(0, 1);
+    }
+    long point = static_cast<long>(digits.size());
+    if (const std::size_t dot = digits.find('.'); dot != std::string::npos) {
+        digits.erase(dot, 1);
+        point = static_cast<long>(dot);
+    }
+    point += std::strtol(text.c_str() + e + 1, nullptr, 10);
+    const long count = static_cast<long>(digits.size());
+    if (point <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    if (point >= count)
+        return sign + digits + std::string(static_cast<std::size_t>(point - count), '0');
+    return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." +
+           digits.substr(static_cast<std::size_t>(point));
+}
+
+// Numbers are written in their shortest form that reads back to the same value (37.4 stays
+// 37.4), always without an exponent: 100000 is written "100000", never "1e+05", so that a person
+// reading or editing the file sees the amount. Files with exponents still load.
 std::string formatNumber(double value) {
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc{} ? std::string(buf, end) : "0";
+    return withoutExponent(platform::shortestNumber(value));
+}
+
+std::string formatNumber(long long value) {
+    return std::to_string(value);
 }
 
 // Text is quoted and escaped, so that a name keeps its spaces and no character of it can end the
@@ -87,7 +120,10 @@ std::string layoutText(const std::vector<SaveKey>& layout) {
     CSimpleIniA ini;
     for (const SaveKey& k : layout) {
         std::string value;
-        if (auto* i = std::get_if<int*>(&k.field)) value = formatNumber(**i);
+        if (auto* i = std::get_if<int*>(&k.field))
+            value = formatNumber(static_cast<long long>(**i));
+        if (auto* t = std::get_if<std::int64_t*>(&k.field))
+            value = formatNumber(static_cast<long long>(**t));
         if (auto* d = std::get_if<double*>(&k.field)) value = formatNumber(**d);
         if (auto* s = std::get_if<std::string*>(&k.field)) value = quoteText(**s);
         ini.SetValue(k.section.c_str(), k.key.c_str(), value.c_str());
@@ -103,10 +139,8 @@ std::optional<double> parseNumber(const char* text) {
     std::string s(text);
     s.erase(0, s.find_first_not_of(" \t\""));
     s.erase(s.find_last_not_of(" \t\"") + 1);
-    double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(value))
-        return std::nullopt;
+    const auto value = platform::readNumber(s);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -124,9 +158,10 @@ int applyLayout(const std::vector<SaveKey>& layout, const std::string& text) {
         }
         const std::optional<double> stored = parseNumber(raw);
         double value = std::clamp(stored.value_or(k.defaultValue), k.minValue, k.maxValue);
-        if (std::holds_alternative<int*>(k.field)) value = std::round(value);
+        if (!std::holds_alternative<double*>(k.field)) value = std::round(value);
         if (raw && (!stored || *stored != value)) ++repaired;
         if (auto* i = std::get_if<int*>(&k.field)) **i = static_cast<int>(value);
+        if (auto* t = std::get_if<std::int64_t*>(&k.field)) **t = static_cast<std::int64_t>(value);
         if (auto* d = std::get_if<double*>(&k.field)) **d = value;
     }
     return repaired;

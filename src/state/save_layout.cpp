@@ -3,10 +3,13 @@
 #include <string>
 
 #include "state/data_manager.h"
+#include "state/saturating.h"
 
 namespace {
 
 constexpr double kNoLimit = 2147483647.0;
+// Seconds since 1970 that a double still holds exactly, far beyond any clock.
+constexpr double kLatestTimestamp = 9'007'199'254'740'991.0;
 
 std::string indexed(const char* name, int i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
@@ -29,7 +32,7 @@ std::vector<SaveKey> saveLayout(dataManager& d) {
     number("Date", "month", &d.month, 3, 1, 12);
     number("Date", "day", &d.day, 1, 1, 7);
     number("InGameSetting", "position", &d.position, 0, 0, kCityCount - 1);
-    number("InGameSetting", "currency", &d.currency, 0, 0, kNoLimit);
+    number("InGameSetting", "currency", &d.currency, 0, 0, kMaxCurrency);
     for (int i = 0; i < kAchievementCount; ++i)
         number("AchievementStates", indexed("achievementState", i), &d.achievementState[i], 0, 0,
                3);
@@ -48,7 +51,7 @@ std::vector<SaveKey> saveLayout(dataManager& d) {
     number("Quest", indexed("subQuestCurrentValue", 0), &d.subQuestCurrentValue[0], 0, 0, kNoLimit);
     number("Quest", indexed("subQuestCurrentValue", 1), &d.subQuestCurrentValue[1], 0, 0, kNoLimit);
     for (int i = 0; i < kFoodKindCount; ++i)
-        number("FoodSupply", indexed("foodSupply", i), &d.foodSupply[i], 0, 0, kNoLimit);
+        number("FoodSupply", indexed("foodSupply", i), &d.foodSupply[i], 0, 0, kMaxFoodStock);
     for (int i = 0; i < kCityCount; ++i)
         number("CitySetting", indexed("reputation", i), &d.reputation[i], 0, 0, 100);
     for (int day = 0; day < kForecastDays; ++day)
@@ -59,6 +62,8 @@ std::vector<SaveKey> saveLayout(dataManager& d) {
     for (int i = 0; i < kCityCount; ++i)
         number("FoodEnabled", indexed("cityEnabled", i), &d.cityEnabled[i], 0, 0, 1);
     number("RewardedAds", "dateGetRewards", &d.dateGetRewards, 0, -1, 23 * 60 + 59);
+    // Older files hold only the minute above; without this key there is no wait.
+    number("RewardedAds", "timeGetRewards", &d.timeGetRewards, 0, -1, kLatestTimestamp);
     return k;
 }
 

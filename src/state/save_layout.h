@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,7 +12,7 @@ class dataManager;
 struct SaveKey {
     std::string section;
     std::string key;
-    std::variant<int*, double*, std::string*> field;
+    std::variant<int*, std::int64_t*, double*, std::string*> field;
     double defaultValue;
     double minValue;
     double maxValue;

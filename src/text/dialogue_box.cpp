@@ -4,6 +4,7 @@
 
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/display_language.h"
 #include "text/dialogue_typing.h"
 #include "text/speaker_names.h"
 #include "text/text_markers.h"
@@ -44,7 +45,7 @@ void drawDialogueBox(int side, int speaker) {
     const double h = gfx.viewHeight();
     gfx.drawSprite(gfx.sprite(box.sprite), 0, box.atRight ? w : 0, h);
     gfx.drawText(Font::General, box.atRight ? w - box.nameInset : box.nameInset,
-                 h - kNameFromBottom, getNameStringNPC(speaker, playerName()),
+                 h - kNameFromBottom, getNameStringNPC(displayLanguage(), speaker, playerName()),
                  {.halign = box.atRight ? HAlign::Right : HAlign::Left});
 }
 
@@ -57,7 +58,7 @@ void drawDialoguePortrait(platform::SpriteId portrait, int frame, int side) {
 std::vector<DialogueTextRow> layoutDialogueText(std::string_view line, double wrapWidth) {
     // The drawing breaks rows at "\n" only; "#" keeps its place so character counts still match.
     std::string flat(line);
-    std::ranges::replace(flat, kDialogueLineBreak, '\n');
+    std::replace(flat.begin(), flat.end(), kDialogueLineBreak, '\n');
     std::vector<DialogueTextRow> rows;
     std::size_t at = 0;
     for (std::string& text : graphics().layoutLines(Font::General, flat, wrapWidth)) {

@@ -151,7 +151,7 @@ std::string getDialogueQuest(int language, int questType, int questNumber, int l
     const auto* row = questType == 1 && line == 0 ? tableRow(kSubQuestLines, questNumber) : nullptr;
     if (!row) return {};
     const int kind = questNumber % kCityCount;
-    return fillDialogueLine(row->in(language), playerName, getDestinationName(kind),
+    return fillDialogueLine(row->in(language), playerName, getDestinationName(language, kind),
                             getResourceName(language, kind));
 }
 

@@ -12,13 +12,13 @@ namespace {
 constexpr std::array<Bilingual, 9> kStoreGreetings = {{
     // Metzger, the butcher of Aisenfelde.
     {"Welcome, {name}! The best Meat in Aisenfelde, cut fresh this morning. ",
-     "{name}님, 어서 오세요!#새벽에 손질한 고기예요. Aisenfelde에서 이만한 건 없죠. "},
+     "{name}님, 어서 오세요!#새벽에 손질한 고기예요. 아이젠펠데에서 이만한 건 없죠. "},
     // The farmer of Bradfield.
     {"Hello there, {name}! My Paprika soaked up the whole summer sun. ",
      "{name}님, 반가워요!#여름 햇살을 듬뿍 받고 자란 파프리카예요. "},
     // The sausage makers of St.Chauvalis.
     {"Ah, {name}! Our Sausages are made by hand, the old St.Chauvalis way. ",
-     "{name}님, 오셨군요!#St.Chauvalis 전통 방식 그대로 손으로 만든 소세지예요. "},
+     "{name}님, 오셨군요!#세인트쇼발리스 전통 방식 그대로 손으로 만든 소시지예요. "},
     // The lumberjack of Chillwood.
     {"Hey, {name}! I picked these Mushrooms under the pines myself. ",
      "{name}님, 어서 와요!#소나무 숲에서 제가 직접 딴 버섯이에요. "},
@@ -27,7 +27,7 @@ constexpr std::array<Bilingual, 9> kStoreGreetings = {{
      "{name}님, 어서 오세요!#우리 양파는 너무 좋아서 다들 울면서 사 간답니다. "},
     // The miner of Chalestone.
     {"{name}! Potatoes from the Chalestone hills, solid as rock. ",
-     "{name}님, 오셨어요!#Chalestone 언덕에서 캔 감자예요. 돌처럼 단단하죠. "},
+     "{name}님, 오셨어요!#찰스톤 언덕에서 캔 감자예요. 돌처럼 단단하죠. "},
     // The cheese maker of Hygenstad.
     {"Hej, {name}! Come in out of the cold. The Cheese is perfectly ripe today. ",
      "{name}님, 어서 들어와요!#밖은 춥죠? 오늘 치즈가 딱 알맞게 익었어요. "},

@@ -17,7 +17,7 @@ constexpr int kSausageMaker = 2;  // the keeper of St.Chauvalis
 constexpr std::array<ScriptLine, kDialogueTutorialInGameLines> kInGameLines = {{
     {kMentor,
      {"Here we are, Chillwood! Your very first business day is about to begin. ",
-      "Chillwood에 도착했다! 이제 곧 너의 첫 장사가 시작된단다. "}},
+      "칠우드에 도착했다! 이제 곧 너의 첫 장사가 시작된단다. "}},
     // Then: tap the phone holder.
     {kMentor,
      {"First, meet your phone. Tap it at the top right. ",
@@ -61,7 +61,7 @@ constexpr std::array<ScriptLine, kDialogueTutorialInGameLines> kInGameLines = {{
     // Then: the four boxes.
     {kMentor,
      {"Sausage, Meat, Mushroom, Paprika. Tap the boxes in that order. ",
-      "소세지, 고기, 버섯, 파프리카. 이 순서대로 상자를 누르렴. "}},
+      "소시지, 고기, 버섯, 파프리카. 이 순서대로 상자를 누르렴. "}},
     // Then: onto the grill.
     {kMentor, {"Now drag the stick onto the grill. ", "이제 꼬치를 그릴 위로 끌어다 놓으렴. "}},
     // The gauge is at its best.
@@ -88,7 +88,7 @@ constexpr std::array<ScriptLine, kDialogueTutorialInGameLines> kInGameLines = {{
     {kPlayer, {"Just in time! What would you like? ", "딱 맞춰 오셨어요! 뭘로 드릴까요? "}},
     {kSausageMaker,
      {"Two Sausages, a Paprika and a Mushroom, with the first sauce! ",
-      "소세지 두 개, 파프리카, 버섯에 첫 번째 소스로요! "}},
+      "소시지 두 개, 파프리카, 버섯에 첫 번째 소스로요! "}},
     // Then: the skewer is made and packed.
     {kPlayer, {"Coming right up! ", "바로 만들어 드릴게요! "}},
     // Served.
@@ -97,18 +97,18 @@ constexpr std::array<ScriptLine, kDialogueTutorialInGameLines> kInGameLines = {{
       "음! 딱 알맞게 구워졌네요. 솜씨가 보통이 아니에요! "}},
     {kSausageMaker,
      {"I'm a sausage maker from St.Chauvalis. We make them by hand, the old way. ",
-      "저는 St.Chauvalis에서 소세지를 만들어요. 옛날 방식 그대로, 손으로요. "}},
-    {kPlayer, {"So that's why you ordered two! ", "그래서 소세지를 두 개나 시키셨군요! "}},
+      "저는 세인트쇼발리스에서 소시지를 만들어요. 옛날 방식 그대로, 손으로요. "}},
+    {kPlayer, {"So that's why you ordered two! ", "그래서 소시지를 두 개나 시키셨군요! "}},
     {kSausageMaker,
      {"Ha! You caught me. But sadly, few people know how good our sausages are. ",
-      "하하, 들켰네요. 그런데 아쉽게도 우리 소세지 맛을 아는 사람이 별로 없어요. "}},
+      "하하, 들켰네요. 그런데 아쉽게도 우리 소시지 맛을 아는 사람이 별로 없어요. "}},
     {kSausageMaker,
      {"Your skewers could change that. Would you do me a favour? ",
       "이 꼬치라면 그걸 바꿀 수 있을 것 같아요. 부탁 하나 해도 될까요? "}},
     // The quest balloon, then the offer.
     {kSausageMaker,
      {"Please sell skewers with Sausage in them! I'll make it worth your while. ",
-      "소세지 들어간 꼬치를 팔아 주세요! 사례는 톡톡히 할게요. "}},
+      "소시지 들어간 꼬치를 팔아 주세요! 사례는 톡톡히 할게요. "}},
     {kMentor,
      {"A sub quest! This panel shows what to do and the reward you'll get. ",
       "서브퀘스트로구나! 이 창에 할 일과 받을 보상이 나와 있단다. "}},
@@ -117,10 +117,10 @@ constexpr std::array<ScriptLine, kDialogueTutorialInGameLines> kInGameLines = {{
       "다 끝내면 메인 화면에서 그 퀘스트 아이콘을 눌러 보상을 받으렴. "}},
     // Passed only once the accept button has been pressed.
     {kMentor, {"Tap the accept button to take it on. ", "수락 버튼을 눌러서 받아들이렴. "}},
-    {kPlayer, {"25 Sausage skewers? Leave it to me! ", "소세지 꼬치 25개요? 저한테 맡겨 주세요! "}},
+    {kPlayer, {"25 Sausage skewers? Leave it to me! ", "소시지 꼬치 25개요? 저한테 맡겨 주세요! "}},
     {kSausageMaker,
      {"Thank you! Come and visit St.Chauvalis sometime. Good night! ",
-      "고마워요! St.Chauvalis에도 꼭 놀러 와요. 좋은 밤 보내요! "}},
+      "고마워요! 세인트쇼발리스에도 꼭 놀러 와요. 좋은 밤 보내요! "}},
 }};
 
 }  // namespace

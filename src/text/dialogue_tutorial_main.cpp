@@ -85,9 +85,9 @@ constexpr std::array<ScriptLine, kDialogueTutorialMainLines> kMainLines = {{
       "도시에 가서 장사하려면 그 도시의 허가증이 있어야 해. 지금은 세 곳뿐이지. "}},
     {kMentor,
      {"Chillwood, in the middle, grows the best Mushrooms. Let's buy its licence! ",
-      "지도 한가운데의 Chillwood는 버섯이 일품이란다. 거기 허가증을 사자꾸나. "}},
+      "지도 한가운데의 칠우드는 버섯이 일품이란다. 거기 허가증을 사자꾸나. "}},
     // Then: tap Chillwood.
-    {kMentor, {"Tap Chillwood on the map. ", "지도에서 Chillwood를 누르렴. "}},
+    {kMentor, {"Tap Chillwood on the map. ", "지도에서 칠우드를 누르렴. "}},
     // Chillwood's panel is open.
     {kMentor,
      {"This shows the city's weather, the days to get there and its reputation. ",
@@ -95,11 +95,11 @@ constexpr std::array<ScriptLine, kDialogueTutorialMainLines> kMainLines = {{
     // Then: the licence button, then buy.
     {kMentor,
      {"Chillwood has no licence yet. Press the licence button, then buy it. ",
-      "Chillwood는 아직 허가증이 없구나. 허가증 버튼을 누르고 사 보렴. "}},
+      "칠우드는 아직 허가증이 없구나. 허가증 버튼을 누르고 사 보렴. "}},
     // Licensed; then: travel there.
     {kMentor,
      {"Now we may go! Tap Chillwood again and press travel to drive there. ",
-      "이제 갈 수 있다! Chillwood를 다시 누르고 이동 버튼으로 출발하렴. "}},
+      "이제 갈 수 있다! 칠우드를 다시 누르고 이동 버튼으로 출발하렴. "}},
     // Then, on arrival: the market, 8 Mushrooms, then close the panel.
     {kMentor,
      {"Once there, tap it again and open its market. We need 8 Mushrooms! ",
@@ -115,7 +115,7 @@ constexpr std::array<ScriptLine, kDialogueTutorialMainLines> kMainLines = {{
     // The reward panel was closed; then: open for business.
     {kMentor,
      {"Time to open shop! Tap Chillwood and press the business button. ",
-      "이제 장사할 시간이다! Chillwood를 누르고 장사 버튼을 누르렴. "}},
+      "이제 장사할 시간이다! 칠우드를 누르고 장사 버튼을 누르렴. "}},
 }};
 
 }  // namespace

@@ -8,10 +8,10 @@
 namespace {
 
 constexpr std::array<Bilingual, 10> kFoodNames = {{
-    {"Default", "Default"},
+    {"Default", "기본"},
     {"Meat", "고기"},
     {"Paprika", "파프리카"},
-    {"Sausage", "소세지"},
+    {"Sausage", "소시지"},
     {"Mushroom", "버섯"},
     {"Onion", "양파"},
     {"Potato", "감자"},

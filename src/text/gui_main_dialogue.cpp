@@ -4,13 +4,6 @@
 #include "state/data_manager.h"
 #include "text/dialogue_box.h"
 
-namespace {
-
-// In front of the panels and their dimming cover, behind the notification banners.
-constexpr int kDialogueDepth = -910;
-
-}  // namespace
-
 guiMainDialogue::guiMainDialogue() {
     depth = kDialogueDepth;
 }

@@ -5,6 +5,12 @@
 #include "platform/instance.h"
 #include "text/dialogue_typewriter.h"
 
+// In front of the panels and their dimming cover, behind the notification banners.
+inline constexpr int kDialogueDepth = -910;
+// The quest panels stand in front of the speaker's portrait, which would otherwise hide their
+// right edge: the description's end and the close button.
+inline constexpr int kQuestPanelDepth = kDialogueDepth - 10;
+
 // A speaking character in the box at the bottom of the screen, owned by a panel: it types its
 // line while the panel is open and completes or advances it on a touch release anywhere. The
 // owner creates it, sets parentsSystem to itself and calls resetDialogue when it closes.

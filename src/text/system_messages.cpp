@@ -19,12 +19,12 @@ constexpr std::array<SystemMessage, 10> kSystemMessages = {{
     {"SAVEREPAIRED",
      {"Some values in your saved game were damaged and have been set to safe ones.",
       "저장된 게임의 일부 값이 손상되어 안전한 값으로 바꾸었습니다."}},
-    {"Exit00", {"Are you sure", "게임을 종료"}},
+    {"Exit00", {"Are you sure you", "게임을 종료"}},
     {"Exit01", {"want to exit?", "하시겠습니까?"}},
-    {"Exit10", {"Are you sure want to", "게임을 저장 하지 않고"}},
-    {"Exit11", {"exit without save?", "종료 하시겠습니까?"}},
-    {"Delete0", {"Are you sure want to", "세이브 파일을"}},
-    {"Delete1", {"delete save file?", "삭제 하시겠습니까?"}},
+    {"Exit10", {"Are you sure you want to", "게임을 저장하지 않고"}},
+    {"Exit11", {"exit without saving?", "종료하시겠습니까?"}},
+    {"Delete0", {"Are you sure you want to", "저장 파일을"}},
+    {"Delete1", {"delete the save file?", "삭제하시겠습니까?"}},
 }};
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "text/dialogue_store.h"
 #include "text/dialogue_tutorial.h"
 #include "text/food_names.h"
+#include "text/interface_labels.h"
 #include "text/language.h"
 #include "text/quest_texts.h"
 #include "text/speaker_names.h"
@@ -72,41 +73,55 @@ std::vector<DialogueEntry> getAllDialogueLines(std::string_view playerName) {
     return lines;
 }
 
-std::vector<std::string> getAllTableStrings() {
+std::vector<std::string> getAllTableStrings(int language) {
     std::vector<std::string> texts;
     auto add = [&texts](std::string_view text) { texts.emplace_back(text); };
     for (int weekday = 1; weekday <= 7; ++weekday) {
-        add(getDayString(weekday));
-        add(getDayStringFullLarge(weekday));
+        add(getDayString(language, weekday));
+        add(getDayStringFullLarge(language, weekday));
     }
     for (int month = 1; month <= 12; ++month) {
-        add(getMonthString(month));
-        add(getMonthStringFullLarge(month));
+        add(getMonthString(language, month));
+        add(getDateLine(language, 0, month, month % 7 + 1));
+        add(getPhoneMonthLine(language, 3, month));
     }
     for (int key = -1; key < kCityCount; ++key) {
-        add(getResourceName(key));
-        add(getResourceNameKorean(key));
-        add(getDestinationName(key));
-        add(getDestinationNameLarge(key));
-        add(getNameStringNPC(key, ""));
+        add(getResourceName(language, key));
+        add(getDestinationName(language, key));
+        add(getDestinationNameLarge(language, key));
+        add(getNameStringNPC(language, key, ""));
     }
-    add(getNameStringNPC(kSpeakerMentor, ""));
-    for (const auto key : kSystemMessageKeys) {
-        add(getSystemMessage(key));
-        add(getSystemMessageKorean(key));
-    }
-    for (const int language : kLanguages) {
-        for (int quest = 0; quest < kMainQuestCount; ++quest) {
-            add(getPopUpStringQuest(language, 0, quest, 0));
-        }
-        for (int quest = 0; quest < kSubQuestCount; ++quest) {
-            add(getPopUpStringQuest(language, 1, quest, 0));
-        }
-    }
+    add(getNameStringNPC(language, kSpeakerMentor, ""));
+    for (const auto key : kSystemMessageKeys) add(getSystemMessage(language, key));
+    for (int quest = 0; quest < kMainQuestCount; ++quest)
+        add(getPopUpStringQuest(language, 0, quest, 0));
+    for (int quest = 0; quest < kSubQuestCount; ++quest)
+        add(getPopUpStringQuest(language, 1, quest, 25));
     for (int achievement = -1; achievement < 10; ++achievement) {
-        for (int level = 0; level <= 3; ++level) add(getAchievementString(achievement, level));
+        for (int level = 0; level <= 3; ++level)
+            add(getAchievementString(language, achievement, level));
     }
-    for (int code = -1; code < 3; ++code) add(getAlarmWarningString(code));
-    for (auto& entry : getAllDialogueLines("")) texts.push_back(std::move(entry.text));
+    for (int code = -1; code < 3; ++code) add(getAlarmWarningString(language, code));
+    for (const Label label : {Label::Arrival, Label::CostAtTop, Label::LevelAtTop, Label::SignIn})
+        add(getLabel(language, label));
+    for (int n = 0; n <= 4; ++n) {
+        add(getDaysText(language, n));
+        add(getLevelText(language, n));
+    }
+    for (auto& entry : getAllDialogueLines("")) {
+        if (entry.language == language) texts.push_back(std::move(entry.text));
+    }
+    return texts;
+}
+
+std::vector<std::string> getAllTableStrings() {
+    std::vector<std::string> texts;
+    for (const int language : kLanguages) {
+        for (auto& text : getAllTableStrings(language)) texts.push_back(std::move(text));
+    }
+    // The English-only forms kept for the callers that name a language themselves.
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        texts.emplace_back(getDayStringFullLarge(weekday));
+    for (int month = 1; month <= 12; ++month) texts.emplace_back(getMonthStringFullLarge(month));
     return texts;
 }

@@ -20,3 +20,5 @@ std::vector<DialogueEntry> getAllDialogueLines(std::string_view playerName);
 // Every text of every string table and dialogue in both languages, as returned by the lookups
 // (markers included), for the font's glyph coverage.
 std::vector<std::string> getAllTableStrings();
+// The same for the texts a player reads in one language.
+std::vector<std::string> getAllTableStrings(int language);

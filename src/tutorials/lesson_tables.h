@@ -16,5 +16,5 @@ struct LessonPointer {
 
 // Whether a line number is in a sorted list (lock points, speaker changes).
 inline bool lineListed(std::span<const int> lines, int line) {
-    return std::ranges::binary_search(lines, line);
+    return std::binary_search(lines.begin(), lines.end(), line);
 }

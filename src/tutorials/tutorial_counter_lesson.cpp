@@ -6,10 +6,12 @@
 
 #include "business_day/cooking_tint.h"
 #include "business_day/draw_food_count.h"
+#include "business_day/gui_in_game_packing.h"
 #include "business_day/skewer_drawing.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
 
 namespace {
@@ -39,7 +41,6 @@ constexpr double kBoxSpacing = 17;
 constexpr double kBottlesLeftOfCentre = -57;
 constexpr double kBottleSpacing = 12;
 constexpr double kBottleLift = 4;
-constexpr double kStatusTextY = -3;
 constexpr double kMoneyRightMargin = 14;
 
 }  // namespace
@@ -121,6 +122,14 @@ void tutorialCounterLesson::restOnGrill() {
     skewerY = runtime().roomHeight() - kCounterTopAboveBottom;
 }
 
+void tutorialCounterLesson::showRefusal() {
+    refusedCount = guiInGamePacking::kRefusedFrames;
+}
+
+void tutorialCounterLesson::countRefusal() {
+    if (refusedCount > 0) --refusedCount;
+}
+
 void tutorialCounterLesson::drawStreetBack(int truckFrame) const {
     const LessonGeometry g = geometry();
     auto& gr = gfx();
@@ -164,6 +173,7 @@ void tutorialCounterLesson::drawCounterBottom(platform::SpriteId counter, double
     auto& gr = gfx();
     gr.drawSprite(sprites_.trashCan, 0, g.c + kTrashLeftOfCentre, g.h - kBinsAboveBottom);
     gr.drawSprite(sprites_.packing, 0, g.c + kPackingLeftOfCentre, g.h - kBinsAboveBottom);
+    drawPackingRefusal(g.c + kPackingLeftOfCentre, g.h - kBinsAboveBottom, refusedCount);
     gr.drawSprite(counter, 0, g.c, g.h);
     for (int kind = 0; kind < kFoodKindCount; ++kind)
         drawFoodCount(g.c + countsLeft + kBoxSpacing * kind, g.h, countKind < 0 ? kind : countKind);
@@ -177,7 +187,7 @@ void tutorialCounterLesson::drawCounterBottom(platform::SpriteId counter, double
 
 void tutorialCounterLesson::drawLessonSkewer(const std::array<int, 4>& pieces, int sauce,
                                              bool cooking) const {
-    if (std::ranges::all_of(pieces, [](int p) { return p < 0; })) return;
+    if (std::all_of(pieces.begin(), pieces.end(), [](int p) { return p < 0; })) return;
     const double footX = skewerX + kStickRightOfSkewer;
     if (!cooking) {
         drawSkewerFigure(footX, skewerY, pieces, sauce, kFoodGap);
@@ -197,9 +207,10 @@ void tutorialCounterLesson::drawStatusBar() const {
     gr.drawSprite(sprites_.statusBar, 0, g.w - gr.spriteWidth(sprites_.statusBar) / 2, 0);
     const dataManager* data = findDataManager();
     if (!data) return;
-    gr.drawText(platform::Font::Tiny, 1, kStatusTextY,
-                getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
-    gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, kStatusTextY,
+    gr.drawText(platform::Font::Tiny, 1, kStatusBarTextY,
+                getDateLine(data->language, data->year, data->month, data->day),
+                {.color = platform::kWhite});
+    gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, kStatusBarTextY,
                 std::to_string(std::lround(std::fabs(tempCurrency))),
                 {.halign = platform::HAlign::Right, .color = platform::kWhite});
 }

@@ -25,6 +25,10 @@ class tutorialCounterLesson : public tutorialLesson {
   public:
     void onTouchHeld(double x, double y) override;
 
+  protected:
+    void forgetPress() override { skewerTouched = 0; }
+
+  public:
     double listY = -32;
     double playerX = 0, playerY = 0;
     int playerDirection = 3;
@@ -36,6 +40,8 @@ class tutorialCounterLesson : public tutorialLesson {
     int skewerTouched = 0;
     double skewerGauge = 0;
     std::array<int, 4> isSelected{};
+    // Frames the red cross over the packing box still shows after a refused skewer.
+    int refusedCount = 0;
 
   protected:
     tutorialCounterLesson();
@@ -55,6 +61,10 @@ class tutorialCounterLesson : public tutorialLesson {
     bool dropSkewer(const LessonArea& drop, double x, double y);
     void restOnBoard();
     void restOnGrill();
+    // The packing box turns the skewer away with its red cross, as the real one does; the
+    // cross counts down every frame, the conversation's too.
+    void showRefusal();
+    void countRefusal();
 
     // Drawing, back to front.
     void drawStreetBack(int truckFrame) const;

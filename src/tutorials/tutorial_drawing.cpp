@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "text/art_labels.h"
 #include "text/dialogue_box.h"
 
 namespace {
@@ -123,5 +124,6 @@ platform::SpriteId skipButtonSprite() {
 }
 
 void drawSkipButton(double x, double y, bool pressed) {
-    graphics().drawSprite(skipButtonSprite(), pressed ? 1 : 0, x, y);
+    // Two lettered frames (up, held), then the same without letters for the Korean word.
+    drawLabelledSprite(skipButtonSprite(), pressed ? 1 : 0, 2, x, y, ArtLabel::Skip, pressed);
 }

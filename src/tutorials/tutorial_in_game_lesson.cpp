@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "text/dialogue_tutorial.h"
 #include "tutorials/tutorial_drawing.h"
 
@@ -173,7 +174,7 @@ sysInGameStatisticsManager* tutorialInGameLesson::statistics() const {
 
 void tutorialInGameLesson::payForSkewer() {
     const int paid = getSkewerPaidTutorial();
-    if (dataManager* data = findDataManager()) data->currency += paid;
+    if (dataManager* data = findDataManager()) addCurrency(data->currency, paid);
     if (sysInGameStatisticsManager* stats = statistics()) {
         ++stats->completedOrderCount;
         ++stats->successfulOrderCount;

@@ -108,7 +108,8 @@ constexpr LessonPointer kClosingConversationPointers[] = {
 
 template <std::size_t N>
 const InGameStep* findStep(const InGameStep (&steps)[N], int step) {
-    const auto row = std::ranges::find(steps, step, &InGameStep::step);
+    const auto row = std::find_if(std::begin(steps), std::end(steps),
+                                  [&](const InGameStep& s) { return s.step == step; });
     return row == std::end(steps) ? nullptr : &*row;
 }
 

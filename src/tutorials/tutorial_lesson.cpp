@@ -40,6 +40,8 @@ platform::Rect tutorialLesson::skipButtonArea() const {
 
 void tutorialLesson::onTouchPressed(double x, double y) {
     if (!acceptsTouches()) return;
+    pressedInScene_ = dialogueLock == 0;
+    pressedStep_ = tutorialStep;
     if (platform::strictlyInside(skipButtonArea(), x, y)) isSkipped = 1;
     if (dialogueLock == 0) {
         pressStep(x, y);
@@ -50,6 +52,8 @@ void tutorialLesson::onTouchPressed(double x, double y) {
 
 void tutorialLesson::onTouchReleased(double x, double y) {
     if (!acceptsTouches()) return;
+    const bool ownPress = pressedInScene_ && pressedStep_ == tutorialStep;
+    pressedInScene_ = false;
     if (isSkipped == 1) {
         isSkipped = 0;
         skipLesson();
@@ -57,9 +61,13 @@ void tutorialLesson::onTouchReleased(double x, double y) {
     }
     if (dialogueLock == 1) {
         const bool handedOver = advanceDialogue();
-        if (!handedOver || !stepsOnLockPass()) return;
+        if (handedOver && stepsOnLockPass()) releaseStep(x, y);
+        return;
     }
-    releaseStep(x, y);
+    if (ownPress)
+        releaseStep(x, y);
+    else
+        forgetPress();
 }
 
 void tutorialLesson::typeCurrentLine() {

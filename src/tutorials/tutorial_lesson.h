@@ -48,6 +48,9 @@ class tutorialLesson : public platform::Instance, public DialogueTypewriter {
     virtual void pressDuringConversation(double, double) {}
     virtual void pressStep(double x, double y) = 0;
     virtual void releaseStep(double x, double y) = 0;
+    // A release whose press began on another step, or during the conversation, is not the
+    // current step's: the lesson only forgets what that press had set.
+    virtual void forgetPress() {}
     // Jump to the end as if every step had been done.
     virtual void skipLesson() = 0;
     virtual platform::Rect skipButtonArea() const;
@@ -69,6 +72,11 @@ class tutorialLesson : public platform::Instance, public DialogueTypewriter {
     void showMoneyAsIs();
     // The skip tab with its top right corner at (x, y).
     void drawSkip(double x, double y) const;
+
+  private:
+    // Where the touch now held was pressed: in the scene (not the conversation), on which step.
+    bool pressedInScene_ = false;
+    int pressedStep_ = -1;
 };
 
 // The language and the player's name, as the lines need them.

@@ -15,7 +15,9 @@
 #include "platform/runtime.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "state/saturating.h"
 #include "state/save_files.h"
+#include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
 #include "text/dialogue_box.h"
 #include "text/dialogue_quest.h"
@@ -40,7 +42,6 @@ constexpr double kSaveButtonLeft = -16;
 // The map's city markers as a new game has them, whatever the lesson buys.
 constexpr int kFirstLockedCity = 3;
 
-constexpr double kTopTextY = -3;
 constexpr double kMoneyRightMargin = 14;
 
 }  // namespace
@@ -232,14 +233,14 @@ void tutorialMain::actOn(const MainStep& s) {
                 data->cityEnabled[kMainLessonCity] = 1;
                 break;
             case MainEffect::BuyMushrooms:
-                data->foodSupply[kMainLessonCity] += resourceAmmount;
+                addSaturating(data->foodSupply[kMainLessonCity], resourceAmmount, kMaxFoodStock);
                 data->currency -= getPriceFood(kMainLessonCity) * resourceAmmount;
                 break;
             case MainEffect::MainQuestOne:
                 data->mainQuestNumber = 1;
                 break;
             case MainEffect::PayReward:
-                data->currency += getRewardCurrency();
+                addCurrency(data->currency, getRewardCurrency());
                 break;
             case MainEffect::None:
                 break;
@@ -249,6 +250,11 @@ void tutorialMain::actOn(const MainStep& s) {
     // The store's and the quest panel's lines are done with; the next line types afresh.
     if (s.step == kMainBuyStep || s.step == kMainQuestPanelStep) resetTypewriter();
     if (s.conversation) startConversation();
+}
+
+void tutorialMain::forgetPress() {
+    btnState = 0;
+    resourceTimer = 0;
 }
 
 void tutorialMain::skipLesson() {
@@ -262,7 +268,7 @@ void tutorialMain::skipLesson() {
         if (tutorialStep <= 17) data->currency -= getUnlockCost();
         if (tutorialStep <= kMainBuyStep)
             data->currency -= getPriceFood(kMainLessonCity) * kMainMushroomTarget;
-        if (tutorialStep <= kMainQuestPanelStep) data->currency += getRewardCurrency();
+        if (tutorialStep <= kMainQuestPanelStep) addCurrency(data->currency, getRewardCurrency());
         data->upgradeState[kUpgradeGrill] = 1;
         data->position = kMainLessonCity;
         data->foodSupply[kMainLessonCity] = kMainMushroomTarget;
@@ -280,9 +286,10 @@ void tutorialMain::draw() {
     auto& gr = gfx();
     gr.drawSprite(gr.sprite("sprMainTopBar"), 0, 0, g.b);
     if (const dataManager* data = findDataManager()) {
-        gr.drawText(platform::Font::Tiny, 1, g.b + kTopTextY,
-                    getDateLine(data->year, data->month, data->day), {.color = platform::kWhite});
-        gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, g.b + kTopTextY,
+        gr.drawText(platform::Font::Tiny, 1, g.b + kTopBarTextBelowBanner,
+                    getDateLine(data->language, data->year, data->month, data->day),
+                    {.color = platform::kWhite});
+        gr.drawText(platform::Font::Tiny, g.w - kMoneyRightMargin, g.b + kTopBarTextBelowBanner,
                     std::to_string(std::lround(std::fabs(tempCurrency))),
                     {.halign = platform::HAlign::Right, .color = platform::kWhite});
     }

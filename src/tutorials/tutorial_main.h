@@ -38,6 +38,7 @@ class tutorialMain : public tutorialLesson {
     void pressStep(double x, double y) override;
     void releaseStep(double x, double y) override;
     void skipLesson() override;
+    void forgetPress() override;
     platform::Rect skipButtonArea() const override;
 
   private:

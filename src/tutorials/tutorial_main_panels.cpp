@@ -8,6 +8,7 @@
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_save.h"
 #include "menus/gui_main_pop_up_unlock.h"
+#include "menus/gui_main_pop_up_upgrade_list.h"
 #include "menus/market_prices.h"
 #include "menus/reputation_gauge.h"
 #include "menus/reputation_gem.h"
@@ -20,6 +21,7 @@
 #include "state/data_manager.h"
 #include "text/city_names.h"
 #include "text/food_names.h"
+#include "text/interface_labels.h"
 #include "text/system_messages.h"
 #include "tutorials/lesson_geometry.h"
 #include "tutorials/tutorial_drawing.h"
@@ -34,9 +36,6 @@ using platform::VAlign;
 
 constexpr platform::Color kOrange{255, 160, 64};
 constexpr double kPanelShadow = 25;
-// The label of the settings panel's sign-in button.
-constexpr const char* kSignInLabel = "Sign in with: ";
-constexpr const char* kArrivalLabel = "Arrival :";
 
 // Everything a panel needs: the room's points, the record, and what the step presses.
 struct PanelView {
@@ -157,10 +156,10 @@ void drawUpgradeList(const PanelView& v) {
     const int level = v.data.upgradeState[kUpgradeGrill];
     platform::TextStyle current{.halign = HAlign::Right};
     setUpgradeLevelColor(level - 1, current);
-    v.text(Font::General, c - 7, m - 11, "LV." + std::to_string(level), current);
+    v.text(Font::General, c - 7, m - 11, getUpgradeLevelText(level), current);
     platform::TextStyle next{};
     setUpgradeLevelColor(level, next);
-    v.text(Font::General, c + 6, m - 11, "LV." + std::to_string(level + 1), next);
+    v.text(Font::General, c + 6, m - 11, getUpgradeLevelText(level + 1), next);
     v.text(Font::General, c + 17, m + 1, getUpgradeCostString(kUpgradeGrill),
            {.halign = HAlign::Right, .color = kOrange});
 }
@@ -194,7 +193,8 @@ void drawSettings(const PanelView& v) {
             v.put("sprMainPopUpSettingGaugeCell", 0, c - 11 + 8 * i, y + 1);
     }
     v.put("sprMainPopUpSettingBtnLong", 0, c, m - 6);
-    v.text(Font::Tiny, c - 42, m + 20, kSignInLabel, {.color = platform::kBlack});
+    v.text(Font::Tiny, c - 42, m + 20, std::string(getLabel(v.data.language, Label::SignIn)),
+           {.color = platform::kBlack});
     v.put("sprMainPopUpSettingBtnLong", 2, c, m + 34);
 }
 
@@ -221,13 +221,15 @@ void drawDestination(const PanelView& v) {
     v.put("sprMainPopUpDestinationIconWeather", v.data.weather[city][0], c - 35, m);
     v.put("sprMainPopUpDestinationIconDelay", 0, c - 34, m + 7);
     const platform::TextStyle white{.valign = VAlign::Middle, .color = platform::kWhite};
-    v.text(Font::General, c - 22, m + 7, kArrivalLabel, white);
+    v.text(Font::General, c - 22, m + 7, std::string(getLabel(v.data.language, Label::Arrival)),
+           white);
     platform::TextStyle right = white;
     right.halign = HAlign::Right;
-    v.text(Font::General, c + 67, m + 7, getArrivalDaysText(0), right);
+    v.text(Font::General, c + 67, m + 7, getArrivalDaysText(v.data.language, 0), right);
     platform::TextStyle centred = white;
     centred.halign = HAlign::Center;
-    v.text(Font::General, c + 17, m - 18, std::string(getDestinationName(city)), centred);
+    v.text(Font::General, c + 17, m - 18, std::string(getDestinationName(v.data.language, city)),
+           centred);
     drawReputationGauge(kReputationGaugeWide, v.data.reputation[city], c - 8, m - 3);
 }
 
@@ -238,7 +240,8 @@ void drawUnlock(const PanelView& v) {
     v.put("sprMainPopUpUnlockBtnLong", v.button, c + 26, m + 12);
     v.put("sprMainPopUpUnlockBtnShort", 0, c + 26, m + 12);
     v.put("sprMainMapMarkersEnabled", kMainLessonCity, c - 29, m);
-    v.text(Font::General, c + 11, m - 11, std::string(getDestinationName(kMainLessonCity)),
+    v.text(Font::General, c + 11, m - 11,
+           std::string(getDestinationName(v.data.language, kMainLessonCity)),
            {.halign = HAlign::Center, .valign = VAlign::Middle, .color = platform::kWhite});
     v.text(Font::General, c + 24, m + 1, getUnlockCostText(getUnlockCost()),
            {.halign = HAlign::Right, .valign = VAlign::Middle, .color = platform::kWhite});
@@ -258,7 +261,7 @@ void drawStore(const PanelView& v) {
     const platform::TextStyle right{.halign = HAlign::Right, .color = platform::kWhite};
     v.text(Font::Tiny, x0 + 48, y0 - 2,
            std::to_string(load) + "/" + std::to_string(v.data.maxWeight), right);
-    v.text(Font::General, x0 + 20, y0 + 13, std::string(getResourceName(city)),
+    v.text(Font::General, x0 + 20, y0 + 13, std::string(getResourceName(v.data.language, city)),
            {.color = platform::kWhite});
     v.text(Font::General, x0 + 64, y0 + 29, std::to_string(v.amount), right);
     const int price = getPriceFood(city);

@@ -91,7 +91,8 @@ int getSpeakerChangeTutorialMain(int line) {
 }
 
 const MainStep* findMainStep(int step) {
-    const auto row = std::ranges::find(kSteps, step, &MainStep::step);
+    const auto row = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                  [&](const MainStep& s) { return s.step == step; });
     return row == std::end(kSteps) ? nullptr : &*row;
 }
 

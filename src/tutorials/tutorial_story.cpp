@@ -86,6 +86,7 @@ void tutorialStory::step() {
     }
     fadeIn();
     countMoney();
+    countRefusal();
     if (dialogueLock == 1) {
         typeCurrentLine();
     } else {
@@ -171,9 +172,11 @@ void tutorialStory::actOn(const StoryStep& s) {
             // The gauge of the line that comes next, the first of the second skewer.
             skewerGauge = getTutorialStoryGauge(25, tutorialStep);
             break;
+        case StoryEffect::Refused:
+            showRefusal();
+            break;
         case StoryEffect::None:
         case StoryEffect::LaidOnGrill:
-        case StoryEffect::Refused:
         case StoryEffect::Served:
             break;
     }

@@ -108,7 +108,8 @@ double getTutorialStoryGauge(int line, int step) {
             step >= kSecondSkewerFirstStep && step <= kSecondSkewerOnGrillStep;
         return secondSkewer ? 0 : 11;
     }
-    const auto row = std::ranges::find(kGauge, line, &GaugeAfterLine::line);
+    const auto row = std::find_if(kGauge.begin(), kGauge.end(),
+                                  [&](const GaugeAfterLine& g) { return g.line == line; });
     return row == kGauge.end() ? 0 : row->gauge;
 }
 
@@ -117,7 +118,8 @@ std::span<const StoryStep> storySteps() {
 }
 
 const StoryStep* findStoryStep(int step) {
-    const auto row = std::ranges::find(kSteps, step, &StoryStep::step);
+    const auto row = std::find_if(kSteps.begin(), kSteps.end(),
+                                  [&](const StoryStep& s) { return s.step == step; });
     return row == kSteps.end() ? nullptr : &*row;
 }
 

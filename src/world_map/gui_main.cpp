@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "progress/quest_targets.h"
 #include "state/data_manager.h"
+#include "text/bar_text_rows.h"
 #include "text/calendar_names.h"
 #include "world_map/city_main.h"
 #include "world_map/main_controls.h"
@@ -143,9 +144,9 @@ void guiMain::drawTopBarTexts() const {
     const dataManager* data = findDataManager();
     if (!data) return;
     const double w = runtime().roomWidth();
-    const double top = bannerHeight - 3;
-    // The date is always shown in English.
-    gfx().drawText(platform::Font::Tiny, 1, top, getDateLine(data->year, data->month, data->day),
+    const double top = bannerHeight + kTopBarTextBelowBanner;
+    gfx().drawText(platform::Font::Tiny, 1, top,
+                   getDateLine(data->language, data->year, data->month, data->day),
                    {.halign = platform::HAlign::Left, .valign = platform::VAlign::Top});
     const long shown = std::lround(std::abs(tempCurrency));
     gfx().drawText(platform::Font::Tiny, w - 14, top, std::to_string(shown),

@@ -35,8 +35,17 @@ void playerMain::startJourney(int destination, int days) {
     maxNode = days;
     curNode = 0;
     moveTimer = 0;
+    forecastShiftsMade = 0;
     isMoving = 1;
     isSetting = 1;
+}
+
+void playerMain::settleForecast() {
+    if (isMoving != 1) return;
+    for (int road = curNode + forecastShiftsMade; road < maxNode; ++road) {
+        changeWeatherByDate();
+        ++forecastShiftsMade;
+    }
 }
 
 void playerMain::step() {
@@ -55,7 +64,10 @@ void playerMain::step() {
     } else {
         moveTimer = 0;
         ++curNode;
-        changeWeatherByDate();
+        if (forecastShiftsMade > 0)
+            --forecastShiftsMade;
+        else
+            changeWeatherByDate();
     }
     if (curNode < kRouteLength - 1) {
         const MapPoint centre = getMapCentre();

@@ -17,6 +17,10 @@ class playerMain : public platform::Instance {
     // Starts a journey of `days` roads from startPoint to `destination`; the route is looked up
     // in the next frame.
     void startJourney(int destination, int days);
+    // Moves the forecast on now for every road still ahead, so that a game saved on the road
+    // holds the forecast as it will be on arrival (the next main screen places the truck at
+    // the destination at rest); those roads then move it no further.
+    void settleForecast();
 
     platform::Handle<sysMain> parentsSystem;
     int isSetting = 0;
@@ -27,6 +31,8 @@ class playerMain : public platform::Instance {
     int curNode = 0;
     int maxNode = 0;
     double moveTimer = 0;
+    // Roads still ahead whose forecast shift settleForecast has already made.
+    int forecastShiftsMade = 0;
     // 0 for a male player, 1 for a female one.
     int imageIndex = 0;
 

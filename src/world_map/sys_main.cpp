@@ -186,6 +186,9 @@ void sysMain::releaseControls() {
 void sysMain::saveGame() {
     guiMainPopUpSave* panel = childPopUpSave.get();
     if (!panel) return;
+    // The position already names the destination of a journey under way, so the forecast is
+    // saved as it will be there.
+    if (playerMain* truck = childPlayer.get()) truck->settleForecast();
     // The file is written first; the panel then tells whether it worked.
     panel->saveSucceeded = saveDataManagerIni() ? 1 : 0;
     openPanel(panel);

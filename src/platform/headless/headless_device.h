@@ -11,6 +11,7 @@ namespace platform {
 class HeadlessDevice : public Device {
   public:
     ClockTime clock() const override { return clockTime; }
+    std::int64_t secondsSinceEpoch() const override { return epochSeconds; }
     int displayWidth() const override { return displayW; }
     int displayHeight() const override { return displayH; }
     double density() const override { return densityValue; }
@@ -33,6 +34,7 @@ class HeadlessDevice : public Device {
     }
 
     ClockTime clockTime{12, 0};
+    std::int64_t epochSeconds = 1'798'761'600;  // 2027-01-01 00:00 UTC
     int displayW = 320, displayH = 480;
     double densityValue = 1;  // 160 pixels per inch
     int windowW = 320, windowH = 480;

@@ -62,7 +62,9 @@ class HeadlessHost : public Host {
   private:
     static bool initVideo() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        leaveQuitSignalsToUs();
+        // SDL would turn SIGTERM and SIGINT into a quit event of its own (and the headless
+        // build would never read it); the game notes them itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
         return true;
     }

@@ -300,6 +300,14 @@ void SdlGraphics::drawSprite(SpriteId id, int frame, double x, double y, const D
     toPixels(std::min(x0, x1), std::min(y0, y1), &left, &top);
     toPixels(std::max(x0, x1), std::max(y0, y1), &right, &bottom);
     if (right - left < 0.5f || bottom - top < 0.5f) return;
+    if (recorder_)
+        recorder_->push_back(
+            {DrawnItem::Kind::Sprite,
+             info.name,
+             frame,
+             Rect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)},
+             target_,
+             {}});
     SDL_FRect dst{left, top, right - left, bottom - top};
     int flip = SDL_FLIP_NONE;
     if (p.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -328,6 +336,7 @@ void SdlGraphics::drawSprite(SpriteId id, int frame, double x, double y, const D
 
 void SdlGraphics::fillRect(const Rect& rect, Color color, double alpha) {
     if (!renderer_ || alpha <= 0) return;
+    if (recorder_) recorder_->push_back({DrawnItem::Kind::Fill, {}, 0, rect, target_, rect});
     float left, top, right, bottom;
     toPixels(rect.left, rect.top, &left, &top);
     toPixels(rect.right, rect.bottom, &right, &bottom);
@@ -397,8 +406,17 @@ void SdlGraphics::drawText(Font f, double x, double y, std::string_view utf8,
         double left = x;
         if (style.halign == HAlign::Center) left -= widthUnits / 2;
         if (style.halign == HAlign::Right) left -= widthUnits;
+        const double lineTop = top + sep * static_cast<double>(i);
+        if (recorder_) {
+            double inkTop = 0, inkBottom = 0;
+            inkExtent(f, lines[i], &inkTop, &inkBottom);
+            recorder_->push_back({DrawnItem::Kind::Text, lines[i], 0,
+                                  Rect::fromSize(left, lineTop, widthUnits, t->h / texturePpu_), target_,
+                                  Rect{left, lineTop + inkTop * style.scale, left + widthUnits,
+                                       lineTop + inkBottom * style.scale}});
+        }
         float px, py;
-        toPixels(left, top + sep * static_cast<double>(i), &px, &py);
+        toPixels(left, lineTop, &px, &py);
         SDL_FRect dst{px, py, static_cast<float>(t->w * glyphScale),
                       static_cast<float>(t->h * glyphScale)};
         SDL_SetTextureColorMod(t->texture, style.color.r, style.color.g, style.color.b);

@@ -32,7 +32,9 @@ class WindowHost : public Host {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        leaveQuitSignalsToUs();
+        // SDL would turn SIGTERM and SIGINT into a quit event of its own (and the headless
+        // build would never read it); the game notes them itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error_ = std::string("video: ") + SDL_GetError();
             return;
@@ -243,6 +245,11 @@ class WindowHost : public Host {
                 break;
             case SDL_TEXTINPUT:
                 in.texts.emplace_back(e.text.text);
+                // A committed syllable ends its composition.
+                in.composition = std::string();
+                break;
+            case SDL_TEXTEDITING:
+                in.composition = std::string(e.edit.text);
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
@@ -262,6 +269,9 @@ class WindowHost : public Host {
             case SDL_SCANCODE_RETURN:
             case SDL_SCANCODE_KP_ENTER:
                 in.keys.push_back(Key::Enter);
+                break;
+            case SDL_SCANCODE_BACKSPACE:
+                in.keys.push_back(Key::Backspace);
                 break;
             case SDL_SCANCODE_SPACE:
                 in.keys.push_back(Key::Space);

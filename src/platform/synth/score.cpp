@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/number_text.h"
 #include "platform/synth/pitch.h"
 
 namespace platform::synth {
@@ -44,12 +45,9 @@ std::string_view withoutComment(std::string_view line) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-    double value = 0.0;
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        return std::nullopt;
-    }
+    const auto value = readNumber(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -421,11 +419,7 @@ class Parser {
 
     double loopBeats() const { return double(score_.loopBars) * score_.meter; }
 
-    static std::string format(double value) {
-        std::array<char, 32> buffer{};
-        auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-        return std::string(buffer.data(), ec == std::errc() ? end : buffer.data());
-    }
+    static std::string format(double value) { return shortestNumber(value); }
 
     std::string* error_;
     int line_ = 0;
