@@ -40,23 +40,35 @@ bool FontMetrics::load(const std::string& path) {
         map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     ::close(fd);
     if (map == MAP_FAILED) return false;
-    const bool ok =
-        parseBytes(static_cast<const std::uint8_t*>(map), static_cast<std::size_t>(st.st_size));
-    ::munmap(map, static_cast<std::size_t>(st.st_size));
-    return ok;
+    release();
+    map_ = map;
+    mapSize_ = static_cast<std::size_t>(st.st_size);
+    return parseBytes(static_cast<const std::uint8_t*>(map), mapSize_);
+}
+
+FontMetrics::~FontMetrics() {
+    release();
+}
+
+void FontMetrics::release() {
+    if (map_) ::munmap(map_, mapSize_);
+    map_ = nullptr;
+    mapSize_ = 0;
+    data_.clear();
+    bytes_ = nullptr;
+    size_ = 0;
 }
 
 bool FontMetrics::parse(std::vector<std::uint8_t> bytes) {
-    return parseBytes(bytes.data(), bytes.size());
+    release();
+    data_ = std::move(bytes);
+    return parseBytes(data_.data(), data_.size());
 }
 
 bool FontMetrics::parseBytes(const std::uint8_t* bytes, std::size_t size) {
     bytes_ = bytes;
     size_ = size;
-    const bool ok = parseTables();
-    bytes_ = nullptr;
-    size_ = 0;
-    return ok;
+    return parseTables();
 }
 
 bool FontMetrics::parseTables() {
@@ -173,7 +185,7 @@ int FontMetrics::advance(std::uint32_t glyph) const {
 }
 
 bool FontMetrics::verticalBounds(std::uint32_t glyph, int* yMin, int* yMax) const {
-    const Reader r{data_};
+    const Reader r{bytes_, size_};
     const std::size_t entry = longLoca_ ? 4 : 2;
     if (locaLength_ == 0 || (glyph + 2) * entry > locaLength_) return false;
     auto offset = [&](std::uint32_t g) -> std::size_t {

@@ -411,7 +411,8 @@ void SdlGraphics::drawText(Font f, double x, double y, std::string_view utf8,
             double inkTop = 0, inkBottom = 0;
             inkExtent(f, lines[i], &inkTop, &inkBottom);
             recorder_->push_back({DrawnItem::Kind::Text, lines[i], 0,
-                                  Rect::fromSize(left, lineTop, widthUnits, t->h / texturePpu_), target_,
+                                  Rect::fromSize(left, lineTop, widthUnits, t->h / texturePpu_),
+                                  target_,
                                   Rect{left, lineTop + inkTop * style.scale, left + widthUnits,
                                        lineTop + inkBottom * style.scale}});
         }
