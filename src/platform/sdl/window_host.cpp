@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/frame_pacer.h"
 #include "platform/host.h"
 #include "platform/quit_signals.h"
 #include "platform/sdl/sdl_audio.h"
@@ -16,8 +17,6 @@
 namespace platform {
 
 namespace {
-
-constexpr std::int64_t kFramesPerSecond = 60;
 
 using Clock = std::chrono::steady_clock;
 
@@ -70,7 +69,7 @@ class WindowHost : public Host {
         audio_ =
             std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder);
         SDL_StartTextInput();
-        base_ = Clock::now();
+        pacer_ = FramePacer(Clock::now());
     }
 
     ~WindowHost() override {
@@ -104,18 +103,10 @@ class WindowHost : public Host {
     void captureNextFrame() override { graphics_->captureNextFrame(); }
 
     void pace() override {
-        // Deadlines step from a base so they never drift, which keeps 60 updates a second
-        // exact on average; a frame late by more than a whole frame moves the base instead of
-        // piling up catch-up work, so the game slows rather than spirals. The wait is one
-        // sleep to the deadline: the kernel wakes us within a fraction of a millisecond, and a
-        // spin on the clock would only burn a core.
+        // One sleep to the deadline: the kernel wakes us within a fraction of a millisecond,
+        // and a spin on the clock would only burn a core.
         const Clock::time_point now = Clock::now();
-        Clock::time_point deadline = frameDeadline(++framesSinceBase_);
-        if (now > deadline + (frameDeadline(1) - base_)) {
-            base_ = now;
-            framesSinceBase_ = 0;
-            deadline = now;
-        }
+        const Clock::time_point deadline = pacer_.next(now);
         if (now < deadline) std::this_thread::sleep_until(deadline);
     }
 
@@ -163,13 +154,6 @@ class WindowHost : public Host {
             return;
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
-    }
-
-    // The n-th deadline after the base, in whole nanoseconds so that sixty of them make exactly
-    // one second.
-    Clock::time_point frameDeadline(std::int64_t n) const {
-        return base_ + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::nanoseconds(n * 1'000'000'000 / kFramesPerSecond));
     }
 
     double nowMs() const {
@@ -314,8 +298,7 @@ class WindowHost : public Host {
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;
     SDL_FingerID finger_ = -1;
-    Clock::time_point base_;
-    std::int64_t framesSinceBase_ = 0;
+    FramePacer pacer_{Clock::now()};
 };
 
 }  // namespace
