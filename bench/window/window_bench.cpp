@@ -148,7 +148,12 @@ int day() {
     while (game.rt->frameNumber() < 20000) {
         const sysInGame* d = game.rt->find<sysInGame>();
         if (!d || (d->childPhoneManager && d->childPhoneManager->isFinished == 1)) break;
+        const int hour = d->hour, minute = d->minute;
         frames.push_back(game.frame());
+        // Frames that could be seen to stutter are named, to find what they waited for.
+        if (frames.back() > 33)
+            std::fprintf(stderr, "slow frame %zu at %02d:%02d: %.1f ms\n", frames.size(), hour,
+                         minute, frames.back());
     }
     std::printf(
         "day_frames %zu\nday_frame_p50_ms %.3f\nday_frame_p99_ms %.3f\n"

@@ -184,6 +184,21 @@ void SdlGraphics::loadInBackground(int threads) {
         catalog_.size(), [this, ppu](int id) { return rasteriseSprite(id, ppu); }, threads_);
 }
 
+void SdlGraphics::prefetch(const std::vector<SpriteId>& sprites) {
+    // Not while a new density is being made: those workers' results are for the whole set.
+    if (!deferred_ || pendingPpu_ > 0 || !renderer_) return;
+    std::vector<bool> wanted(static_cast<std::size_t>(catalog_.size()));
+    bool any = false;
+    for (SpriteId id : sprites)
+        if (id >= 0 && id < catalog_.size() && !sprites_[id].texture) any = wanted[id] = true;
+    if (!any) return;
+    const double ppu = texturePpu_;
+    background_.start(
+        catalog_.size(),
+        [this, ppu, wanted](int id) { return wanted[id] ? rasteriseSprite(id, ppu) : nullptr; },
+        threads_);
+}
+
 bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface) {
     if (!surface) return false;
     const bool opaque = framesOpaque(surface, catalog_.info(id).frames);

@@ -70,6 +70,9 @@ class SdlGraphics : public Graphics {
     void drawSurface(SurfaceId id, double x, double y, double alpha) override;
     void freeSurface(SurfaceId id) override;
     void setView(double width, double height) override;
+    // A window's way: the pictures not made yet are made by the workers, to be taken as they
+    // finish; the headless back end makes everything when drawn, so its runs stay repeatable.
+    void prefetch(const std::vector<SpriteId>& sprites) override;
     void beginFrame() override;
     void endFrame() override;
     bool screenshot(const std::string& path) override;
