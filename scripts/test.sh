@@ -4,4 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+scripts/ci/screenshots.sh
+scripts/ci/clang.sh
+scripts/ci/package.sh
+scripts/ci/android.sh
+scripts/ci/web.sh
 scripts/ci/bench_smoke.sh

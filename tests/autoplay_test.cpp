@@ -20,12 +20,13 @@ class AutoplayTest : public CounterTest {
 TEST_F(AutoplayTest, ServesTheOrdersAndThrowsAWrongStickAway) {
     data->upgradeState[kUpgradeGrill] = 2;
     tapBoxes({3, 3, 3, 3});
-    objInGameSkewer* wrong = onBoard();
+    const platform::Handle<objInGameSkewer> wrong(onBoard());
+    ASSERT_TRUE(wrong.exists());
     addOrder({0, 1, 2, 0}, 1);
     addOrder({2, 2, 1, 0}, 3);
     const int money = data->currency;
     play(900);
-    EXPECT_TRUE(wrong->destroyed());
+    EXPECT_FALSE(wrong.exists());
     EXPECT_EQ(list().cntList, 0);
     EXPECT_EQ(stats().completedOrderCount, 2);
     EXPECT_EQ(stats().successfulOrderCount, 2);

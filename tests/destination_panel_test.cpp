@@ -5,7 +5,7 @@
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_store.h"
 #include "menus/gui_main_pop_up_unlock.h"
-#include "progress/global_alarm_warning.h"
+#include "progress/banners/global_alarm_warning.h"
 #include "world_map/gui_main.h"
 #include "world_map/route_table.h"
 
@@ -42,7 +42,8 @@ TEST(DestinationModes, ChosenByLicenceAndDaysAway) {
     EXPECT_EQ(getArrivalDaysText(1), "1 day");
 }
 
-TEST_F(DestinationPanelTest, MarkerOpensThePanelWithTheCityAndItsDistance) {
+// Each case builds its own main screen, so these run without the fixture's: one runtime at a time.
+TEST(DestinationPanelCaseTest, MarkerOpensThePanelWithTheCityAndItsDistance) {
     struct Case {
         int position, city, days;
         DestinationMode mode;
@@ -137,7 +138,7 @@ TEST_F(DestinationPanelTest, TravelClosesThePanelAndMovesThePositionAtOnce) {
     EXPECT_DOUBLE_EQ(ms.truck().moveTimer, 0.1);
 }
 
-TEST_F(DestinationPanelTest, BusinessNeedsFourFoodUnits) {
+TEST(DestinationPanelCaseTest, BusinessNeedsFourFoodUnits) {
     struct Case {
         std::array<int, 9> food;
         int richshireLicensed;

@@ -10,15 +10,21 @@
 
 #include "business_day_scene.h"
 #include "case_names.h"
-#include "front_end/sys_intro.h"
-#include "front_end/sys_load.h"
+#include "front_end/title/sys_intro.h"
+#include "front_end/title/sys_load.h"
 #include "main_screen_fixture.h"
+#include "menus/gui_main_pop_up_destination.h"
+#include "menus/gui_main_pop_up_exit.h"
+#include "menus/gui_main_pop_up_id_card.h"
 #include "menus/gui_main_pop_up_inventory.h"
 #include "menus/gui_main_pop_up_journal.h"
+#include "menus/gui_main_pop_up_setting.h"
 #include "menus/gui_main_pop_up_store.h"
-#include "progress/gui_main_pop_up_quest.h"
-#include "progress/gui_main_pop_up_reward.h"
-#include "progress/notification_requests.h"
+#include "menus/gui_main_pop_up_unlock.h"
+#include "menus/gui_main_pop_up_upgrade_list.h"
+#include "progress/banners/notification_requests.h"
+#include "progress/quests/gui_main_pop_up_quest.h"
+#include "progress/quests/gui_main_pop_up_reward.h"
 #include "state/save_files.h"
 #include "text/language.h"
 #include "text/latin_in_korean.h"
@@ -112,10 +118,7 @@ const std::vector<Screen>& screens() {
              game.run(1);
              game.runUntilInputTaken();
          },
-         {},
-         // Not yet mended: where the view is too short for the strip and the keyboard both,
-         // the strip still reaches over the top of the title bar.
-         {"sprAdBannerEx"}},
+         {}},
         {"LoadCard",
          [](HeadlessGame& game, dataManager& data) {
              data.currency = kRichPlayer;
@@ -230,6 +233,72 @@ const std::vector<Screen>& screens() {
              openMainPanel(game, &journal);
              journal.tabEnabled = kJournalTabReputation;
              game.run(2);
+         },
+         {}},
+        {"Destination",
+         [](HeadlessGame& game, dataManager& data) {
+             data.position = 0;
+             startMain(game);
+             auto& destination = *game.rt->find<sysMain>()->childPopUpDestination;
+             destination.cityNumber = 7;
+             destination.arrivalTime = 3;
+             openMainPanel(game, &destination);
+         },
+         {}},
+        {"Unlock",
+         [](HeadlessGame& game, dataManager&) {
+             startMain(game);
+             auto& unlock = *game.rt->find<sysMain>()->childPopUpUnlock;
+             unlock.cityNumber = 2;
+             openMainPanel(game, &unlock);
+         },
+         {}},
+        {"UpgradeList",
+         [](HeadlessGame& game, dataManager& data) {
+             data.upgradeState = {4, 4, 3, 0, 0};
+             startMain(game);
+             auto& upgrade = *game.rt->find<sysMain>()->childPopUpUpgradeList;
+             upgrade.guiState = 1;
+             openMainPanel(game, &upgrade);
+         },
+         {}},
+        {"ExitAndSave",
+         [](HeadlessGame& game, dataManager&) {
+             startMain(game);
+             openMainPanel(game, game.rt->find<sysMain>()->childPopUpExit.get());
+         },
+         {}},
+        {"Settings",
+         [](HeadlessGame& game, dataManager&) {
+             startMain(game);
+             openMainPanel(game, game.rt->find<sysMain>()->childPopUpSetting.get());
+         },
+         {}},
+        {"IdCard",
+         [](HeadlessGame& game, dataManager&) {
+             startMain(game);
+             openMainPanel(game, game.rt->find<sysMain>()->childPopUpIDCard.get());
+         },
+         {}},
+        {"Phone",
+         [](HeadlessGame& game, dataManager& data) {
+             data.position = 6;
+             game.rt->startRoom(kRoomInGame);
+             game.run(30);
+             game.rt->find<sysInGamePhoneManager>()->enabled = 1;
+             game.run(60);
+         },
+         {}},
+        {"StoryLesson",
+         [](HeadlessGame& game, dataManager&) {
+             game.rt->startRoom("roomTutorialStory");
+             game.run(200);
+         },
+         {}},
+        {"MainLesson",
+         [](HeadlessGame& game, dataManager&) {
+             game.rt->startRoom("roomTutorialMain");
+             game.run(200);
          },
          {}},
         {"Banners",

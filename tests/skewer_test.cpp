@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
-#include "business_day/cooking_tint.h"
+#include "business_day/counter/cooking_tint.h"
 #include "counter_fixture.h"
 #include "picture_probe.h"
 #include "platform/sdl/sdl_graphics.h"
@@ -191,9 +192,10 @@ TEST_F(ServingTest, AMatchingSkewerIsSoldToTheNewestOrder) {
     objInGameSkewer* skewer = ready({0, 1, 2, 3}, 2, 0);
     const int money = data->currency;
     const int sold = data->skewerSelled;
+    const platform::Handle<objInGameSkewer> held(skewer);
     drag(skewer, &packing());
     EXPECT_EQ(sounds(), Sounds{"sfxCashier"});
-    EXPECT_TRUE(skewer->destroyed());
+    EXPECT_FALSE(held.exists());
     EXPECT_FALSE(onGrill(0));
     EXPECT_EQ(list().cntList, 1);
     EXPECT_EQ(list().childList[0].get(), &older);
@@ -315,6 +317,51 @@ TEST_F(ServingTest, ARefusedSkewerShowsARedCrossOverTheBox) {
     }
 }
 
+// Frame by frame through the three packing phases: the packed skewer stands in its box while the
+// lid closes and while the box flies away, and the next box rises behind the sauce bottles.
+TEST_F(ServingTest, ThePackedSkewerStaysInItsBoxAndTheNewBoxRisesBehindTheBottles) {
+    game.run(40);
+    packing().startPacking({0, 1, 2, 3}, 1);
+    auto& g = game.host->graphics();
+    std::vector<int> phasesSeen;
+    for (int frame = 0; frame < 100; ++frame) {
+        std::vector<platform::DrawnItem> drawn;
+        g.recordDrawing(&drawn);
+        game.frame({}, true);
+        g.recordDrawing(nullptr);
+        // The phase the frame was drawn in.
+        const int phase = packing().animStatus;
+        if (phase == 0) break;
+        if (phasesSeen.empty() || phasesSeen.back() != phase) phasesSeen.push_back(phase);
+        const platform::DrawnItem* box = nullptr;
+        const platform::DrawnItem* stick = nullptr;
+        std::size_t boxAt = 0, lastBottleAt = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (drawn[i].what == "sprInGameGUIPacking" && !box) {
+                box = &drawn[i];
+                boxAt = i;
+            }
+            if (drawn[i].what == "sprInGameSkewerStick") stick = &drawn[i];
+            if (drawn[i].what == "sprInGameGUISauce") lastBottleAt = i;
+        }
+        ASSERT_NE(box, nullptr);
+        if (phase == 3) {
+            EXPECT_EQ(stick, nullptr);
+            EXPECT_GT(lastBottleAt, boxAt) << "the new box is drawn over the bottles";
+            continue;
+        }
+        ASSERT_NE(stick, nullptr) << "phase " << phase;
+        // The stick's foot, two units above the bottom of its picture.
+        const double footX = (stick->bounds.left + stick->bounds.right) / 2;
+        const double footY = stick->bounds.bottom - 2;
+        EXPECT_GT(footX, box->bounds.left) << "phase " << phase;
+        EXPECT_LT(footX, box->bounds.right) << "phase " << phase;
+        EXPECT_GT(footY, box->bounds.top) << "phase " << phase;
+        EXPECT_LT(footY, box->bounds.bottom) << "phase " << phase;
+    }
+    EXPECT_EQ(phasesSeen, (std::vector<int>{1, 2, 3}));
+}
+
 TEST_F(ServingTest, ASaleBlocksThePackingBoxFor60Frames) {
     addOrder({0, 1, 2, 3}, 0);
     drag(ready({0, 1, 2, 3}, 0, 3), &packing());
@@ -392,8 +439,9 @@ TEST_F(CounterTest, TheTrashCanTakesAnySkewerAndGivesNothingBack) {
     const int money = data->currency;
     for (objInGameSkewer* skewer : {raw, cooked}) {
         audio().clearHistory();
+        const platform::Handle<objInGameSkewer> held(skewer);
         drag(skewer, gui->childGUITrashCan.get());
-        EXPECT_TRUE(skewer->destroyed());
+        EXPECT_FALSE(held.exists());
         EXPECT_EQ(sounds(), Sounds{"sfxTrashCan"});
     }
     EXPECT_FALSE(onBoard());

@@ -4,15 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "business_day/gui_in_game_packing.h"
+#include "business_day/counter/gui_in_game_packing.h"
 #include "business_day_scene.h"
 #include "case_names.h"
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
-#include "text/dialogue_tutorial.h"
-#include "tutorials/tutorial_in_game_lessons.h"
+#include "text/dialogue/dialogue_tutorial.h"
+#include "tutorials/first_day/tutorial_in_game_lessons.h"
 #include "tutorials/tutorial_main.h"
 #include "tutorials/tutorial_main_script.h"
 #include "tutorials/tutorial_story.h"
@@ -505,7 +505,9 @@ TEST_F(FirstDay, TheOpeningLessonServesItsGuestAndHandsHimToTheStreet) {
     EXPECT_EQ(scene.stats->dailyProfits, 40);
 
     ASSERT_GT(scene.runUntil([&] {
-        if (lesson.dialogueLock == 1) game().tap(120, 100);
+        // The lesson is gone (and freed) once it has removed itself.
+        if (game().rt->exists<tutorialInGameBegin>() && lesson.dialogueLock == 1)
+            game().tap(120, 100);
         return !game().rt->exists<tutorialInGameBegin>();
     }),
               0);
@@ -582,7 +584,9 @@ TEST_F(ClosingLesson, TheOfferLineWaitsForTheAcceptButtonAndTheDayEndsAfterIt) {
     EXPECT_EQ(scene.data->subQuestNumber[0], kClosingSubQuest);
     EXPECT_EQ(scene.phone->isFinished, 0);
     ASSERT_GT(scene.runUntil([&] {
-        if (lesson.dialogueLock == 1) game().tap(120, 100);
+        // The lesson is gone (and freed) once it has removed itself.
+        if (game().rt->exists<tutorialInGameEnd>() && lesson.dialogueLock == 1)
+            game().tap(120, 100);
         return !game().rt->exists<tutorialInGameEnd>();
     }),
               0);

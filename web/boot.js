@@ -5,6 +5,8 @@
 
 (function () {
   var params = new URLSearchParams(location.search);
+  // Start-up milestones, read by the figures script.
+  window.skewerTimes = {};
   var fill = document.getElementById('loading-fill');
   var bar = { download: 0, sprites: 0 };
   function show() {
@@ -47,6 +49,7 @@
     preRun: [function () {
       Module.addRunDependency('fonts');
       Promise.all(fetches).then(function (loaded) {
+        window.skewerTimes.fontsFetched = performance.now();
         Module.FS.mkdirTree('/assets/fonts');
         FONT_FILES.forEach(function (f, i) {
           Module.FS.writeFile('/assets/' + f, new Uint8Array(loaded[i]));
@@ -57,10 +60,12 @@
       }).catch(function (e) { fail('Cannot load the game: ' + e.message); });
     }],
     postRun: [function () {
+      window.skewerTimes.programStarted = performance.now();
       bar.download = 1;
       Promise.all([document.fonts.ready, SkewerPage.whenSpritesReady(function (p) {
         bar.sprites = p; show();
       })]).then(function () {
+        window.skewerTimes.picturesReady = performance.now();
         document.getElementById('loading').className = 'done';
         SkewerPage.start(Module, { turbo: Number(params.get('turbo') || 1) });
       });

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "business_day/autoplay_player.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_phone_manager.h"
 #include "game_rooms.h"
 #include "platform/asset_location.h"
 #include "platform/host.h"

@@ -15,6 +15,8 @@ inline constexpr int kNight = 350;
 inline constexpr int kWeather = 340;
 inline constexpr int kUnderOutline = 320;
 inline constexpr int kCounter = 300;
+// The new packing box rises from under the counter behind the sauce bottles.
+inline constexpr int kBehindBottles = kCounter + 2;
 inline constexpr int kCounterFront = 280;  // boxes, bottles raised, the packing lid
 inline constexpr int kSkewer = 200;
 inline constexpr int kDraggedSkewer = 150;

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "front_end/screen_setup.h"
 #include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
@@ -222,11 +221,11 @@ bool saveSettingManagerIni() {
     return storage().writeAtomic(kSettingsFileName, settingsFileText());
 }
 
-void loadSettingManagerIni() {
+void loadSettingManagerIni(int firstRunLanguage) {
     if (auto text = storage().read(kSettingsFileName)) {
         applySettingsText(*text);
         return;
     }
-    setInitialLanguage();
+    ensureDataManager().language = firstRunLanguage;
     saveSettingManagerIni();
 }

@@ -12,8 +12,9 @@ bool saveDataManagerIni();
 int loadDataManagerIni();
 // Writes the volumes and the language; false when the file could not be written.
 bool saveSettingManagerIni();
-// Reads the settings, or on the first run picks the language from the system and writes them.
-void loadSettingManagerIni();
+// Reads the settings; on the first run there are none, so it takes the language it is given
+// (the system's) and writes them.
+void loadSettingManagerIni(int firstRunLanguage);
 
 // The text the save file holds for the current record, and the settings file's; the state dump
 // uses them too.

@@ -30,7 +30,7 @@ constexpr std::array<ArtLabelText, 6> kArtLabels{{
     {ArtLabel::NewGameButton, "새 게임", 43, 8, 56, platform::kWhite, 2},
     {ArtLabel::LoadButton, "불러오기", 39, 8, 44, platform::kWhite, 2},
     {ArtLabel::Skip, "건너뛰기", 18, 7, 26, platform::kWhite, 1},
-    {ArtLabel::NewGameTitle, "새 게임", 105, 12, 60, platform::kWhite},
+    {ArtLabel::NewGameTitle, "새 게임", 105, 14, 60, platform::kWhite},
 }};
 
 const ArtLabelText* find(ArtLabel label) {
