@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "business_day/autoplay_player.h"
-#include "business_day/obj_in_game_person.h"
+#include "business_day/customers/obj_in_game_person.h"
 #include "business_day/sys_in_game.h"
 #include "game_rooms.h"
 #include "platform/host.h"
 #include "platform/runtime.h"
 #include "platform/sdl/sdl_graphics.h"
-#include "progress/notification_requests.h"
+#include "progress/banners/notification_requests.h"
 #include "state/data_manager.h"
 
 namespace {
