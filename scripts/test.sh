@@ -9,3 +9,4 @@ scripts/ci/clang.sh
 scripts/ci/package.sh
 scripts/ci/android.sh
 scripts/ci/web.sh
+scripts/ci/bench_smoke.sh
