@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "business_day/autoplay_player.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_phone_manager.h"
 #include "game_rooms.h"
 #include "platform/host.h"
 #include "platform/runtime.h"

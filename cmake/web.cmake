@@ -3,8 +3,15 @@
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 
 file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX
-  "/src/main\\.cpp$|/platform/sdl/|/headless/headless_host\\.cpp$|/platform/storage\\.cpp$|/platform/asset_location\\.cpp$")
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/src/main\\.cpp$|/platform/sdl/")
+# Whatever includes SDL belongs to the desktop; the web back end has its own storage, asset
+# folder and host in their place.
+foreach(source ${WEB_SOURCES})
+  file(STRINGS ${source} uses_sdl REGEX "^#include <SDL")
+  if(uses_sdl)
+    list(REMOVE_ITEM WEB_SOURCES ${source})
+  endif()
+endforeach()
 
 # Debian's INI header, compiled in for the browser (the desktop links Debian's library).
 find_file(SKEWER_SIMPLEINI_HEADER SimpleIni.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -16,8 +16,18 @@ rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
 cp web/index.html web/page.css web/boot.js web/skewer_page.js web/manifest.webmanifest "$site/"
 cp "$out"/skewer-road.js "$out"/skewer-road.wasm "$out"/skewer-road.data "$site/"
-cp "$fonts/NanumSquareRoundB.ttf" "$fonts/NanumGothicBold.ttf" "$site/fonts/"
+cp "$fonts/NanumSquareRoundB.ttf" "$site/fonts/"
+# Chrome refuses NanumGothic Bold as it ships (an empty font-editor table): a cleaned copy
+# under a name of its own, as the font licence asks of a changed font.
+python3 tools/web_font.py "$fonts/NanumGothicBold.ttf" "$site/fonts/SkewerTiny-Bold.ttf" "Skewer Tiny"
 cp /usr/share/doc/fonts-nanum/copyright "$site/fonts/LICENSE-Nanum.txt"
+cat > "$site/fonts/README.txt" <<'TXT'
+NanumSquareRoundB.ttf is NanumSquareRound Bold as Debian's fonts-nanum ships it.
+SkewerTiny-Bold.ttf is NanumGothic Bold from the same package with its font-editor source
+tables (TSI0 to TSI5) removed, which browsers need, and renamed "Skewer Tiny" as the SIL Open
+Font License asks of a modified version; its outlines, metrics, copyright and licence texts
+are unchanged. Both are under the SIL Open Font License 1.1 (LICENSE-Nanum.txt).
+TXT
 for size in 192 512; do
     rsvg-convert -w "$size" -h "$size" web/icon.svg -o "$site/icons/icon-$size.png"
 done

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -9,6 +10,37 @@ namespace {
 bool parseCount(std::string_view text, std::uint64_t* out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
     return ec == std::errc{} && end == text.data() + text.size();
+}
+
+template <class Value>
+bool platformValue(Value& value, CommandLine* out, std::string* error) {
+    std::string text;
+    if (!value(&text)) return false;
+    if (text != "android" && text != "desktop") {
+        *error = "--platform is android or desktop, not '" + text + "'";
+        return false;
+    }
+    out->androidPlatform = text == "android";
+    return true;
+}
+
+// "720x1280" or "720x1280@2".
+template <class Value>
+bool displayValue(Value& value, CommandLine* out, std::string* error) {
+    std::string text;
+    if (!value(&text)) return false;
+    int w = 0, h = 0;
+    double density = 1;
+    char rest = 0;
+    const int n = std::sscanf(text.c_str(), "%dx%d@%lf%c", &w, &h, &density, &rest);
+    if ((n != 2 && n != 3) || w <= 0 || h <= 0 || density <= 0) {
+        *error = "--display needs WIDTHxHEIGHT or WIDTHxHEIGHT@DENSITY, not '" + text + "'";
+        return false;
+    }
+    out->displayWidth = w;
+    out->displayHeight = h;
+    out->density = density;
+    return true;
 }
 
 }  // namespace
@@ -34,6 +66,8 @@ const char* commandLineHelp() {
            "  --dev-keys          enable the development keys\n"
            "  --autoplay          let the built-in player serve customers\n"
            "  --system-language C language code the headless device reports (default en)\n"
+           "  --platform P        android or desktop: the platform the headless device reports\n"
+           "  --display WxH[@D]   display size in pixels (and density) it reports\n"
            "  --help              show this text\n";
 }
 
@@ -84,6 +118,10 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
             ok = value(&out->dumpStateFile);
         else if (arg == "--system-language")
             ok = value(&out->systemLanguage);
+        else if (arg == "--platform")
+            ok = platformValue(value, out, error);
+        else if (arg == "--display")
+            ok = displayValue(value, out, error);
         else {
             *error = "unknown option " + std::string(arg) + " (see --help)";
             return false;

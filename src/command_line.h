@@ -17,6 +17,10 @@ struct CommandLine {
     bool autoplay = false;
     bool help = false;
     std::string systemLanguage = "en";  // what the headless device reports
+    // What else the headless device reports, to repeat a phone's run (a browser's, say).
+    bool androidPlatform = false;
+    int displayWidth = 0, displayHeight = 0;  // 0: the desktop window's size
+    double density = 1;
 };
 
 // False with a message when an option is unknown or lacks its value.

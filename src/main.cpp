@@ -39,6 +39,12 @@ int main(int argc, char** argv) {
     config.dataFolder = dataFolder;
     config.assetFolder = platform::defaultAssetFolder();
     config.languageCode = cl.systemLanguage;
+    if (cl.androidPlatform) config.platform = platform::PlatformType::Android;
+    if (cl.displayWidth > 0) {
+        config.displayWidth = cl.displayWidth;
+        config.displayHeight = cl.displayHeight;
+    }
+    config.density = cl.density;
     config.soundCacheFolder = platform::SoundCache::defaultFolder();
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {

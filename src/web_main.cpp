@@ -22,9 +22,6 @@
 namespace {
 
 constexpr double kFrameMs = 1000.0 / 60.0;
-// After a stall (a hidden tab, a slow phone) the game catches up this many frames at most, so
-// it slows down rather than spiralling.
-constexpr double kMostCatchUpMs = 4 * kFrameMs;
 // Animation frames arrive with a little jitter; a frame this early still counts as due, so a
 // 60 Hz screen runs exactly one game frame per animation frame.
 constexpr double kEarlyMs = 2.0;
@@ -52,14 +49,19 @@ void finish() {
 
 extern "C" {
 
-// Runs the game frames that are due at this animation-frame time; 0 once the game has ended.
-EMSCRIPTEN_KEEPALIVE int skw_frame(double nowMs) {
+// Runs the game frames that are due at this animation-frame time, at most `mostFrames` of them:
+// after a stall (a hidden tab, a slow phone) the game slows down rather than spiralling.
+// Answers 0 once the game has ended.
+EMSCRIPTEN_KEEPALIVE int skw_frame(double nowMs, int mostFrames) {
     if (!game || !game->running) return 0;
     if (game->lastMs < 0) game->lastMs = nowMs - kFrameMs;
-    game->owedMs = std::min(game->owedMs + (nowMs - game->lastMs), kMostCatchUpMs);
+    game->owedMs = std::min(game->owedMs + (nowMs - game->lastMs), mostFrames * kFrameMs);
     game->lastMs = nowMs;
-    while (game->running && game->owedMs >= kFrameMs - kEarlyMs) {
+    const int due = static_cast<int>((game->owedMs + kEarlyMs) / kFrameMs);
+    for (int i = 0; i < due && game->running; ++i) {
         game->owedMs -= kFrameMs;
+        // Only the last of several due frames reaches the screen.
+        game->host->setFrameShown(i == due - 1);
         if (!game->step->run()) finish();
     }
     game->host->idleWork();

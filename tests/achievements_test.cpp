@@ -7,8 +7,8 @@
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
 #include "progress/achievement_checks.h"
-#include "progress/global_alarm_achievement.h"
-#include "progress/notification_requests.h"
+#include "progress/banners/global_alarm_achievement.h"
+#include "progress/banners/notification_requests.h"
 #include "state/data_manager.h"
 #include "text/achievement_texts.h"
 

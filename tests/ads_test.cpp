@@ -17,7 +17,7 @@
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
 #include "platform/simulated_ads.h"
-#include "progress/gui_main_pop_up_reward.h"
+#include "progress/quests/gui_main_pop_up_reward.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
 #include "world_map/gui_main.h"

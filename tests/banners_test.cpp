@@ -5,9 +5,9 @@
 
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
-#include "progress/global_alarm_achievement.h"
-#include "progress/global_alarm_warning.h"
-#include "progress/notification_requests.h"
+#include "progress/banners/global_alarm_achievement.h"
+#include "progress/banners/global_alarm_warning.h"
+#include "progress/banners/notification_requests.h"
 #include "state/data_manager.h"
 
 namespace {

@@ -2,15 +2,15 @@
 
 #include <limits>
 
-#include "business_day/gui_in_game_manager.h"
-#include "business_day/gui_in_game_phone.h"
+#include "business_day/counter/gui_in_game_manager.h"
+#include "business_day/phone/gui_in_game_phone.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game_statistics_manager.h"
 #include "headless_fixture.h"
-#include "progress/gui_in_game_pop_up_quest.h"
+#include "progress/quests/gui_in_game_pop_up_quest.h"
 #include "state/data_manager.h"
-#include "tutorials/tutorial_in_game_lessons.h"
+#include "tutorials/first_day/tutorial_in_game_lessons.h"
 
 namespace {
 

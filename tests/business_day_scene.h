@@ -2,15 +2,15 @@
 
 #include <functional>
 
+#include "business_day/customers/obj_in_game_person.h"
+#include "business_day/customers/sys_in_game_person_manager.h"
 #include "business_day/gui_in_game_list_manager.h"
-#include "business_day/obj_in_game_person.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_person_manager.h"
-#include "business_day/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game_statistics_manager.h"
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
-#include "progress/gui_in_game_pop_up_quest.h"
+#include "progress/quests/gui_in_game_pop_up_quest.h"
 #include "state/data_manager.h"
 
 // A business day in city 0 on a clear day, with no quest persons and, unless a test asks for

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "business_day/counter/obj_in_game_skewer.h"
 #include "business_day/gui_in_game_list.h"
-#include "business_day/obj_in_game_skewer.h"
 #include "picture_probe.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "menus/gui_main_pop_up_destination.h"
 #include "menus/gui_main_pop_up_store.h"
 #include "menus/gui_main_pop_up_unlock.h"
-#include "progress/global_alarm_warning.h"
+#include "progress/banners/global_alarm_warning.h"
 #include "world_map/gui_main.h"
 #include "world_map/route_table.h"
 

@@ -1,4 +1,4 @@
-#include "text/dialogue_box.h"
+#include "text/dialogue/dialogue_box.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "progress/gui_in_game_pop_up_quest.h"
+#include "progress/quests/gui_in_game_pop_up_quest.h"
 #include "state/data_manager.h"
-#include "text/dialogue_owner.h"
-#include "text/dialogue_quest.h"
-#include "text/dialogue_store.h"
-#include "text/dialogue_typewriter.h"
-#include "text/dialogue_typing.h"
-#include "text/gui_in_game_dialogue_quest.h"
-#include "text/gui_main_dialogue_quest.h"
-#include "text/gui_main_dialogue_store.h"
+#include "text/dialogue/dialogue_owner.h"
+#include "text/dialogue/dialogue_quest.h"
+#include "text/dialogue/dialogue_store.h"
+#include "text/dialogue/dialogue_typewriter.h"
+#include "text/dialogue/dialogue_typing.h"
+#include "text/dialogue/gui_in_game_dialogue_quest.h"
+#include "text/dialogue/gui_main_dialogue_quest.h"
+#include "text/dialogue/gui_main_dialogue_store.h"
 #include "text/text_catalog.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "business_day/autoplay_player.h"
-#include "business_day/gui_in_game_phone_screen.h"
-#include "business_day/sys_in_game_phone_manager.h"
+#include "business_day/phone/gui_in_game_phone_screen.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game_statistics_manager.h"
 #include "main_screen_fixture.h"
 #include "menus/gui_main_pop_up_destination.h"

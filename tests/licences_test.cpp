@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "business_day/counter/gui_in_game_board.h"
+#include "business_day/counter/gui_in_game_box.h"
+#include "business_day/counter/gui_in_game_box_manager.h"
+#include "business_day/counter/gui_in_game_manager.h"
 #include "business_day/get_unlocked_skewer_food.h"
-#include "business_day/gui_in_game_board.h"
-#include "business_day/gui_in_game_box.h"
-#include "business_day/gui_in_game_box_manager.h"
-#include "business_day/gui_in_game_manager.h"
 #include "business_day/sys_in_game.h"
 #include "front_end/room_names.h"
 #include "main_screen_fixture.h"

@@ -9,7 +9,7 @@
 #include "menus/gui_main_pop_up_store.h"
 #include "menus/held_button_repeat.h"
 #include "menus/market_prices.h"
-#include "text/gui_main_dialogue.h"
+#include "text/dialogue/gui_main_dialogue.h"
 
 namespace {
 

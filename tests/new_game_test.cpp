@@ -7,9 +7,9 @@
 #include <string>
 
 #include "front_end/new_game_keyboard.h"
-#include "front_end/sys_intro.h"
-#include "front_end/sys_load.h"
 #include "front_end/sys_new_game.h"
+#include "front_end/title/sys_intro.h"
+#include "front_end/title/sys_load.h"
 #include "headless_fixture.h"
 #include "platform/utf8.h"
 #include "state/data_manager.h"

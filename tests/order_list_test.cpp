@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "business_day/customer_rules.h"
+#include "business_day/customers/customer_rules.h"
+#include "business_day/customers/obj_in_game_balloon.h"
 #include "business_day/get_unlocked_skewer_food.h"
 #include "business_day/gui_in_game_list.h"
-#include "business_day/obj_in_game_balloon.h"
 #include "business_day_scene.h"
 #include "case_names.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "business_day/obj_in_game_balloon.h"
+#include "business_day/customers/obj_in_game_balloon.h"
 #include "business_day_scene.h"
 
 namespace {

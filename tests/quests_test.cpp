@@ -7,14 +7,14 @@
 
 #include "front_end/room_names.h"
 #include "main_screen_fixture.h"
-#include "progress/gui_main_pop_up_quest.h"
-#include "progress/gui_main_pop_up_reward.h"
-#include "progress/main_quest_checks.h"
-#include "progress/quest_panel_layout.h"
-#include "progress/quest_targets.h"
-#include "progress/sub_quest_checks.h"
-#include "text/dialogue_quest.h"
-#include "text/gui_main_dialogue_quest.h"
+#include "progress/quests/gui_main_pop_up_quest.h"
+#include "progress/quests/gui_main_pop_up_reward.h"
+#include "progress/quests/main_quest_checks.h"
+#include "progress/quests/quest_panel_layout.h"
+#include "progress/quests/quest_targets.h"
+#include "progress/quests/sub_quest_checks.h"
+#include "text/dialogue/dialogue_quest.h"
+#include "text/dialogue/gui_main_dialogue_quest.h"
 #include "world_map/main_controls.h"
 
 namespace {

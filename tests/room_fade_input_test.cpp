@@ -3,16 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "business_day/gui_in_game_manager.h"
-#include "business_day/gui_in_game_phone.h"
+#include "business_day/counter/gui_in_game_manager.h"
+#include "business_day/phone/gui_in_game_phone.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_phone_manager.h"
-#include "front_end/gui_intro_pop_up_exit.h"
 #include "front_end/new_game_keyboard.h"
 #include "front_end/room_names.h"
-#include "front_end/sys_intro.h"
-#include "front_end/sys_load.h"
 #include "front_end/sys_new_game.h"
+#include "front_end/title/gui_intro_pop_up_exit.h"
+#include "front_end/title/sys_intro.h"
+#include "front_end/title/sys_load.h"
 #include "headless_fixture.h"
 #include "menus/gui_main_pop_up_destination.h"
 #include "state/data_manager.h"

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "business_day/bg_in_game_day_night.h"
-#include "business_day/bg_in_game_weather.h"
-#include "business_day/gui_in_game_status_bar.h"
+#include "business_day/scenery/bg_in_game_day_night.h"
+#include "business_day/scenery/bg_in_game_weather.h"
+#include "business_day/scenery/gui_in_game_status_bar.h"
 #include "business_day_scene.h"
 #include "case_names.h"
 #include "platform/sdl/sdl_graphics.h"

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "business_day/cooking_tint.h"
+#include "business_day/counter/cooking_tint.h"
 #include "counter_fixture.h"
 #include "picture_probe.h"
 #include "platform/sdl/sdl_graphics.h"

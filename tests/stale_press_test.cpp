@@ -11,9 +11,9 @@
 #include "menus/gui_main_pop_up_store.h"
 #include "menus/gui_main_pop_up_unlock.h"
 #include "menus/gui_main_pop_up_upgrade_list.h"
-#include "progress/gui_main_pop_up_reward.h"
-#include "progress/quest_panel_layout.h"
-#include "progress/quest_targets.h"
+#include "progress/quests/gui_main_pop_up_reward.h"
+#include "progress/quests/quest_panel_layout.h"
+#include "progress/quests/quest_targets.h"
 #include "state/save_files.h"
 #include "world_map/main_controls.h"
 

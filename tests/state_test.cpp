@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "headless_fixture.h"
+#include "progress/banners/global_alarm_parents.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
 #include "text/system_messages.h"
@@ -38,6 +39,17 @@ TEST_F(StateTest, FreshRecordHoldsTheNewGameValues) {
             }
     game.run(1);
     EXPECT_EQ(d.maxWeight, 32);
+}
+
+// The forecast of a new record is the world map's draw from the seeded generator: the same seed
+// gives the same forecast, another seed another one.
+TEST(FreshForecastTest, IsDrawnFromTheSeededGenerator) {
+    auto forecast = [](std::uint64_t seed) {
+        HeadlessGame game(seed);
+        return ensureDataManager().weather;
+    };
+    EXPECT_EQ(forecast(7), forecast(7));
+    EXPECT_NE(forecast(7), forecast(8));
 }
 
 TEST_F(StateTest, OnlyOneRecordExists) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "front_end/sys_load.h"
 #include "headless_fixture.h"
 #include "platform/utf8.h"
 #include "state/data_manager.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <tuple>
 
-#include "front_end/gui_intro_pop_up_delete.h"
-#include "front_end/gui_intro_pop_up_exit.h"
-#include "front_end/obj_intro_person.h"
-#include "front_end/sys_intro.h"
-#include "front_end/sys_load.h"
+#include "front_end/title/gui_intro_pop_up_delete.h"
+#include "front_end/title/gui_intro_pop_up_exit.h"
+#include "front_end/title/obj_intro_person.h"
+#include "front_end/title/sys_intro.h"
+#include "front_end/title/sys_load.h"
 #include "headless_fixture.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"

@@ -4,15 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "business_day/gui_in_game_packing.h"
+#include "business_day/counter/gui_in_game_packing.h"
 #include "business_day_scene.h"
 #include "case_names.h"
 #include "front_end/room_names.h"
 #include "headless_fixture.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
-#include "text/dialogue_tutorial.h"
-#include "tutorials/tutorial_in_game_lessons.h"
+#include "text/dialogue/dialogue_tutorial.h"
+#include "tutorials/first_day/tutorial_in_game_lessons.h"
 #include "tutorials/tutorial_main.h"
 #include "tutorials/tutorial_main_script.h"
 #include "tutorials/tutorial_story.h"

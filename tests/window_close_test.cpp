@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "business_day/sys_in_game_phone_manager.h"
-#include "front_end/gui_intro_pop_up_exit.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "front_end/room_names.h"
-#include "front_end/sys_intro.h"
+#include "front_end/title/gui_intro_pop_up_exit.h"
+#include "front_end/title/sys_intro.h"
 #include "headless_fixture.h"
 #include "menus/gui_main_pop_up_exit.h"
 #include "menus/gui_main_pop_up_journal.h"

@@ -16,7 +16,7 @@ geometry() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
 
 # A slower build (the sanitizers' one) sets E2E_FRAMES and E2E_SETTLE (seconds to wait once
 # the window is there) so that it takes input in time, and the run outlasts the checks.
-"$game" --frames "${E2E_FRAMES:-300}" --seed 1 --data-dir "$work/data" --dump-state "$work/dump.ini" \
+"$game" --frames "${E2E_FRAMES:-480}" --seed 1 --data-dir "$work/data" --dump-state "$work/dump.ini" \
   --screenshot "$work/shot.png" &
 pid=$!
 wid=$(xdotool search --sync --name "Skewer Road" | head -n 1)
@@ -29,8 +29,12 @@ sleep 0.5
 xdotool windowsize "$wid" 480 600
 sleep 1.5
 [ "$(geometry "$wid")" = 480x600 ] || fail "after the room change the window is $(geometry "$wid")"
-# Pixel (40 + 250, 375) is unit (100, 150).
-xdotool mousemove --window "$wid" 290 375 click 1
+# Pixel (40 + 250, 375) is unit (100, 150). The click is repeated at the same place: a busy
+# machine's X server has been seen to drop one.
+for _ in 1 2 3; do
+  xdotool mousemove --window "$wid" 290 375 click 1
+  sleep 0.4
+done
 wait "$pid"
 grep -q "lastTouch = 100, 150" "$work/dump.ini" || { echo "click not seen:"; cat "$work/dump.ini"; exit 1; }
 size=$(stat -c %s "$work/shot.png")

@@ -5,6 +5,8 @@
 
 (function () {
   var params = new URLSearchParams(location.search);
+  // Start-up milestones, read by the figures script.
+  window.skewerTimes = {};
   var fill = document.getElementById('loading-fill');
   var bar = { download: 0, sprites: 0 };
   function show() {
@@ -14,7 +16,9 @@
     document.getElementById('loading-error').textContent = text;
   }
 
-  var FONT_FILES = ['fonts/NanumSquareRoundB.ttf', 'fonts/NanumGothicBold.ttf'];
+  // Each font file and the name the game opens it by.
+  var FONT_FILES = [{ url: 'fonts/NanumSquareRoundB.ttf', file: 'NanumSquareRoundB.ttf' },
+                    { url: 'fonts/SkewerTiny-Bold.ttf', file: 'NanumGothicBold.ttf' }];
   var args = [];
   ['seed', 'frames', 'room'].forEach(function (k) {
     if (params.has(k)) args.push('--' + k, params.get(k));
@@ -26,8 +30,8 @@
     navigator.serviceWorker.register('sw.js').catch(function () {});
 
   var fetches = FONT_FILES.map(function (f) {
-    return fetch(f).then(function (r) {
-      if (!r.ok) throw new Error(f + ': ' + r.status);
+    return fetch(f.url).then(function (r) {
+      if (!r.ok) throw new Error(f.url + ': ' + r.status);
       return r.arrayBuffer();
     });
   });
@@ -47,9 +51,10 @@
     preRun: [function () {
       Module.addRunDependency('fonts');
       Promise.all(fetches).then(function (loaded) {
+        window.skewerTimes.fontsFetched = performance.now();
         Module.FS.mkdirTree('/assets/fonts');
         FONT_FILES.forEach(function (f, i) {
-          Module.FS.writeFile('/assets/' + f, new Uint8Array(loaded[i]));
+          Module.FS.writeFile('/assets/fonts/' + f.file, new Uint8Array(loaded[i]));
           document.fonts.add(new FontFace(SkewerPage.fontFamilies[i], loaded[i]));
         });
         if (params.has('input')) Module.FS.writeFile('/input.txt', loaded[FONT_FILES.length]);
@@ -57,10 +62,12 @@
       }).catch(function (e) { fail('Cannot load the game: ' + e.message); });
     }],
     postRun: [function () {
+      window.skewerTimes.programStarted = performance.now();
       bar.download = 1;
       Promise.all([document.fonts.ready, SkewerPage.whenSpritesReady(function (p) {
         bar.sprites = p; show();
       })]).then(function () {
+        window.skewerTimes.picturesReady = performance.now();
         document.getElementById('loading').className = 'done';
         SkewerPage.start(Module, { turbo: Number(params.get('turbo') || 1) });
       });

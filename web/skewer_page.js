@@ -368,6 +368,7 @@ var SkewerPage = (function () {
 
   function start(m, options) {
     module = m;
+    window.skewerStarted = true;
     turbo = options.turbo || 1;
     guardHistory();
     var clock = 0;
@@ -377,7 +378,8 @@ var SkewerPage = (function () {
       var began = performance.now();
       // A test may run the game faster than real time: several frames per animation frame.
       clock = turbo > 1 ? clock + turbo * 1000 / 60 : now;
-      var more = module._skw_frame(clock);
+      // Four frames of catch-up at most after a stall; a test's run may ask for more.
+      var more = module._skw_frame(clock, Math.max(4, turbo));
       frameTimes.push(performance.now() - began);
       if (frameTimes.length > 20000) frameTimes.shift();
       if (!window.skewerFirstFrameMs) window.skewerFirstFrameMs = performance.now();
@@ -386,17 +388,15 @@ var SkewerPage = (function () {
     requestAnimationFrame(tick);
   }
 
-  // Waits until every sprite's SVG has been read and rasterised at the first density, telling
-  // the loading bar how far it has come.
+  // Waits until every sprite's SVG has been read by the browser, telling the loading bar how
+  // far it has come. Rasterising waits for the game: a picture is made when first drawn, the
+  // rest a few each frame.
   function whenSpritesReady(progress) {
     return new Promise(function (resolve) {
       function poll() {
-        if (loadedImages >= pendingImages) rasteriseSome(12);
-        var total = pendingImages * 2;
-        var done = loadedImages + (loadedImages >= pendingImages ? pendingImages - rasterQueue.length : 0);
-        progress(total ? done / total : 1);
-        if (loadedImages >= pendingImages && rasterQueue.length === 0) resolve();
-        else setTimeout(poll, 0);
+        progress(pendingImages ? loadedImages / pendingImages : 1);
+        if (loadedImages >= pendingImages) resolve();
+        else setTimeout(poll, 10);
       }
       poll();
     });
@@ -413,5 +413,6 @@ var SkewerPage = (function () {
     fontFamilies: FONT_FAMILIES,
     state: function () { return finishedState; },
     frameTimes: function () { return frameTimes.slice(); },
+    rasterPending: function () { return rasterQueue.length; },
   };
 })();

@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
         while (nowMs() < deadline) {
         }
     }
-    std::printf("cpu_percent %.2f\n",
-                100.0 * (cpuSeconds() - cpuAtWarm) / ((nowMs() - wallAtWarm) / 1000.0));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("cpu_percent %.2f\npeak_MiB %.1f\n",
+                100.0 * (cpuSeconds() - cpuAtWarm) / ((nowMs() - wallAtWarm) / 1000.0),
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

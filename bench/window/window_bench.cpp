@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "business_day/autoplay_player.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_phone_manager.h"
 #include "game_rooms.h"
 #include "platform/asset_location.h"
 #include "platform/host.h"
 #include "platform/runtime.h"
+#include "platform/sdl/sdl_graphics.h"
 #include "platform/sound_cache.h"
+#include "platform/window_placement.h"
 #include "state/data_manager.h"
 
 namespace {
@@ -49,14 +51,18 @@ double percentile(std::vector<double> v, double p) {
 
 struct WindowGame {
     WindowGame() {
-        platform::HostConfig config;
-        config.assetFolder = platform::defaultAssetFolder();
-        config.soundCacheFolder = platform::SoundCache::defaultFolder();
-        host = platform::makeWindowHost(config);
         folder = std::filesystem::temp_directory_path() /
                  ("skewer-window-bench-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         storage = std::make_unique<platform::Storage>(folder.string());
+        // The raw programs' window size, so that the figures compare like with like.
+        storage->writeAtomic(platform::kWindowPlacementFile,
+                             platform::windowPlacementText({0, 0, 320, 480}));
+        platform::HostConfig config;
+        config.assetFolder = platform::defaultAssetFolder();
+        config.soundCacheFolder = platform::SoundCache::defaultFolder();
+        config.dataFolder = folder.string();
+        host = platform::makeWindowHost(config);
         rt = std::make_unique<platform::Runtime>(host->graphics(), host->audio(), host->device(),
                                                  *storage, 1);
         registerGameRooms(*rt);
@@ -97,7 +103,8 @@ int idle(const std::string& room, double seconds) {
     const Clock::time_point t0 = Clock::now();
     game.runFor(seconds);
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    std::printf("cpu_percent %.2f\n", 100.0 * (cpuSeconds() - cpu0) / wall);
+    std::printf("cpu_percent %.2f\npeak_MiB %.1f\n", 100.0 * (cpuSeconds() - cpu0) / wall,
+                peakMiB());
     return 0;
 }
 
@@ -116,10 +123,16 @@ int resize(double seconds) {
         game.host->device().setWindowSize(320 + 4 * step, 480 + 6 * step);
         frames.push_back(game.frame());
     }
-    // The drag has ended: the sharp pictures for the final size arrive after it.
-    game.runFor(1);
-    std::printf("resize_frame_p50_ms %.3f\nresize_frame_max_ms %.3f\n", percentile(frames, 0.5),
-                percentile(frames, 1.0));
+    // The drag has ended: the sharp pictures for the final size arrive in the second after it.
+    std::vector<double> after;
+    const Clock::time_point settled = Clock::now() + std::chrono::seconds(1);
+    while (Clock::now() < settled) after.push_back(game.frame());
+    auto& g = dynamic_cast<platform::SdlGraphics&>(game.host->graphics());
+    std::printf(
+        "resize_frames %zu\nresize_frame_p50_ms %.3f\nresize_frame_max_ms %.3f\n"
+        "after_resize_frame_max_ms %.3f\nsharp_after_resize %d\n",
+        frames.size(), percentile(frames, 0.5), percentile(frames, 1.0), percentile(after, 1.0),
+        g.texturePixelsPerUnit() == g.pixelsPerUnit() ? 1 : 0);
     return 0;
 }
 
@@ -135,7 +148,12 @@ int day() {
     while (game.rt->frameNumber() < 20000) {
         const sysInGame* d = game.rt->find<sysInGame>();
         if (!d || (d->childPhoneManager && d->childPhoneManager->isFinished == 1)) break;
+        const int hour = d->hour, minute = d->minute;
         frames.push_back(game.frame());
+        // Frames that could be seen to stutter are named, to find what they waited for.
+        if (frames.back() > 33)
+            std::fprintf(stderr, "slow frame %zu at %02d:%02d: %.1f ms\n", frames.size(), hour,
+                         minute, frames.back());
     }
     std::printf(
         "day_frames %zu\nday_frame_p50_ms %.3f\nday_frame_p99_ms %.3f\n"

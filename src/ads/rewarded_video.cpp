@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/runtime.h"
-#include "progress/gui_main_pop_up_reward.h"
-#include "progress/quest_targets.h"
+#include "progress/quests/gui_main_pop_up_reward.h"
+#include "progress/quests/quest_targets.h"
 #include "state/data_manager.h"
 #include "state/saturating.h"
 #include "world_map/sys_main.h"

@@ -4,22 +4,22 @@
 #include <cmath>
 #include <optional>
 
+#include "business_day/counter/gui_in_game_board.h"
+#include "business_day/counter/gui_in_game_box.h"
+#include "business_day/counter/gui_in_game_box_manager.h"
+#include "business_day/counter/gui_in_game_grill.h"
+#include "business_day/counter/gui_in_game_manager.h"
+#include "business_day/counter/gui_in_game_packing.h"
+#include "business_day/counter/gui_in_game_sauce.h"
+#include "business_day/counter/gui_in_game_trash_can.h"
+#include "business_day/counter/obj_in_game_skewer.h"
 #include "business_day/first_day_lesson.h"
-#include "business_day/gui_in_game_board.h"
-#include "business_day/gui_in_game_box.h"
-#include "business_day/gui_in_game_box_manager.h"
-#include "business_day/gui_in_game_grill.h"
 #include "business_day/gui_in_game_list.h"
 #include "business_day/gui_in_game_list_manager.h"
-#include "business_day/gui_in_game_manager.h"
-#include "business_day/gui_in_game_packing.h"
-#include "business_day/gui_in_game_sauce.h"
-#include "business_day/gui_in_game_trash_can.h"
-#include "business_day/obj_in_game_skewer.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_phone_manager.h"
 #include "platform/runtime.h"
-#include "progress/gui_in_game_pop_up_quest.h"
+#include "progress/quests/gui_in_game_pop_up_quest.h"
 #include "state/data_manager.h"
 
 namespace {

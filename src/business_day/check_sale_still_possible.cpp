@@ -1,8 +1,8 @@
 #include "business_day/check_sale_still_possible.h"
 
 #include "business_day/check_business_availiable.h"
-#include "business_day/gui_in_game_packing.h"
-#include "business_day/obj_in_game_skewer.h"
+#include "business_day/counter/gui_in_game_packing.h"
+#include "business_day/counter/obj_in_game_skewer.h"
 #include "platform/runtime.h"
 
 namespace {

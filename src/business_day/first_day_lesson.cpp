@@ -1,7 +1,7 @@
 #include "business_day/first_day_lesson.h"
 
 #include "platform/runtime.h"
-#include "tutorials/tutorial_in_game_lessons.h"
+#include "tutorials/first_day/tutorial_in_game_lessons.h"
 
 bool firstDayLessonRunning() {
     const auto& rt = platform::Runtime::current();

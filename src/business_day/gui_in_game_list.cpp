@@ -1,13 +1,13 @@
 #include "business_day/gui_in_game_list.h"
 
+#include "business_day/counter/skewer_drawing.h"
 #include "business_day/depths.h"
 #include "business_day/get_unlocked_skewer_food.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/scene_pause.h"
-#include "business_day/skewer_drawing.h"
-#include "business_day/sys_in_game_phone_manager.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
-#include "progress/gui_in_game_pop_up_quest.h"
+#include "progress/quests/gui_in_game_pop_up_quest.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "business_day/gui_in_game_list_manager.h"
 
+#include "business_day/customers/obj_in_game_balloon.h"
+#include "business_day/customers/obj_in_game_person.h"
 #include "business_day/depths.h"
 #include "business_day/gui_in_game_list.h"
-#include "business_day/obj_in_game_balloon.h"
-#include "business_day/obj_in_game_person.h"
 #include "platform/runtime.h"
 
 guiInGameListManager::guiInGameListManager() {

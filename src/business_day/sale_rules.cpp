@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "business_day/customer_rules.h"
+#include "business_day/customers/customer_rules.h"
 #include "state/data_manager.h"
 #include "world_map/route_table.h"
 

@@ -1,14 +1,14 @@
 #include "business_day/scene_wiring.h"
 
-#include "business_day/gui_in_game_box.h"
-#include "business_day/gui_in_game_box_manager.h"
-#include "business_day/gui_in_game_manager.h"
-#include "business_day/gui_in_game_packing.h"
-#include "business_day/gui_in_game_phone.h"
-#include "business_day/gui_in_game_sauce.h"
-#include "business_day/gui_in_game_trash_can.h"
+#include "business_day/counter/gui_in_game_box.h"
+#include "business_day/counter/gui_in_game_box_manager.h"
+#include "business_day/counter/gui_in_game_manager.h"
+#include "business_day/counter/gui_in_game_packing.h"
+#include "business_day/counter/gui_in_game_sauce.h"
+#include "business_day/counter/gui_in_game_trash_can.h"
+#include "business_day/phone/gui_in_game_phone.h"
+#include "business_day/phone/sys_in_game_phone_manager.h"
 #include "business_day/sys_in_game.h"
-#include "business_day/sys_in_game_phone_manager.h"
 
 void wireBusinessScene(sysInGame& c) {
     guiInGameManager* gui = c.childGUIManager.get();

@@ -93,8 +93,6 @@ int languageForSystemCode(const std::string& code) {
     return code == "ko" || code == "kr" ? kLanguageKorean : kLanguageEnglish;
 }
 
-void setInitialLanguage() {
-    if (dataManager* data = findDataManager())
-        data->language =
-            languageForSystemCode(platform::Runtime::current().device().languageCode());
+int systemLanguage() {
+    return languageForSystemCode(platform::Runtime::current().device().languageCode());
 }

@@ -21,6 +21,6 @@ void setScreenResolution();
 void setScreenResolutionSplash();
 // Applies a preset at once (the Enter development key).
 void applyScreenPreset(const ScreenPreset& preset);
-// Chooses the display language on the very first run from the system's language code.
-void setInitialLanguage();
+// The display language of the very first run, from the system's language code.
+int systemLanguage();
 int languageForSystemCode(const std::string& code);

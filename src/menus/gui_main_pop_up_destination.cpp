@@ -8,7 +8,7 @@
 #include "menus/reputation_gauge.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
-#include "progress/notification_requests.h"
+#include "progress/banners/notification_requests.h"
 #include "state/data_manager.h"
 #include "text/city_names.h"
 #include "text/interface_labels.h"

@@ -8,7 +8,7 @@
 #include "menus/upgrade_rules.h"
 #include "platform/audio.h"
 #include "platform/graphics.h"
-#include "progress/alarm_strings.h"
+#include "progress/banners/alarm_strings.h"
 #include "state/data_manager.h"
 #include "state/display_language.h"
 #include "text/achievement_texts.h"

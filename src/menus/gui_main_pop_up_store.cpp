@@ -10,8 +10,8 @@
 #include "progress/achievement_checks.h"
 #include "state/data_manager.h"
 #include "state/saturating.h"
+#include "text/dialogue/gui_main_dialogue_store.h"
 #include "text/food_names.h"
-#include "text/gui_main_dialogue_store.h"
 
 namespace {
 

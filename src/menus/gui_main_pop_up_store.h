@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menus/gui_main_pop_up.h"
-#include "text/dialogue_owner.h"
+#include "text/dialogue/dialogue_owner.h"
 #include "world_map/main_depths.h"
 
 // The store's numbers as written on the panel.

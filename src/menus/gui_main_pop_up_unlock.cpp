@@ -8,7 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "progress/achievement_checks.h"
-#include "progress/notification_requests.h"
+#include "progress/banners/notification_requests.h"
 #include "state/data_manager.h"
 #include "state/display_language.h"
 #include "text/city_names.h"

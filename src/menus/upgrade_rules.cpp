@@ -4,6 +4,7 @@
 
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/record_duties.h"
 #include "state/saturating.h"
 #include "text/interface_labels.h"
 
@@ -99,4 +100,12 @@ void drawUpgradeGauge(int slot, double x, double y) {
     const platform::SpriteId gauge = g.sprite("sprMainPopUpUpgradeGauge");
     const double cell = g.spriteWidth(gauge);
     for (int i = 0; i < levelOf(*data, slot); ++i) g.drawSprite(gauge, i + 1, x + i * cell, y);
+}
+
+void refreshMaxWeight(dataManager& data) {
+    data.maxWeight = getMaxWeightLimit();
+}
+
+void registerWeightLimitDuty() {
+    recordDuties().refreshWeightLimit = refreshMaxWeight;
 }

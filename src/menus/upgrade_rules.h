@@ -33,6 +33,10 @@ std::string getUpgradeCostString(int slot);
 void setUpgradeStatus(int slot);
 // The truck's weight limit in food units for the current storage level.
 int getMaxWeightLimit();
+// The record's every-frame duty: maxWeight follows the storage level.
+void refreshMaxWeight(dataManager& data);
+// Gives the record that duty.
+void registerWeightLimitDuty();
 
 // What pressing the upgrade button would do for a slot, tested in this order.
 enum class UpgradeOutcome { AtTopLevel, VehicleFirst, NeedMoney, Upgraded };

@@ -1,7 +1,9 @@
 #include "platform/font_metrics.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -9,8 +11,9 @@ namespace {
 
 // Big-endian readers that answer 0 past the end, so a damaged file cannot be read beyond.
 struct Reader {
-    const std::vector<std::uint8_t>& d;
-    std::uint32_t u8(std::size_t at) const { return at < d.size() ? d[at] : 0; }
+    const std::uint8_t* d;
+    std::size_t size;
+    std::uint32_t u8(std::size_t at) const { return at < size ? d[at] : 0; }
     std::uint32_t u16(std::size_t at) const { return u8(at) << 8 | u8(at + 1); }
     std::int32_t s16(std::size_t at) const { return static_cast<std::int16_t>(u16(at)); }
     std::uint32_t u32(std::size_t at) const { return u16(at) << 16 | u16(at + 2); }
@@ -27,22 +30,57 @@ std::uint32_t pairKey(std::uint32_t left, std::uint32_t right) {
 }  // namespace
 
 bool FontMetrics::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    return parse(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+    // The file is mapped, not read: layout needs a few small tables, and reading a whole 4.6 MB
+    // face cost a noticeable part of start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    struct stat st {};
+    void* map = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED) return false;
+    release();
+    map_ = map;
+    mapSize_ = static_cast<std::size_t>(st.st_size);
+    return parseBytes(static_cast<const std::uint8_t*>(map), mapSize_);
+}
+
+FontMetrics::~FontMetrics() {
+    release();
+}
+
+void FontMetrics::release() {
+    if (map_) ::munmap(map_, mapSize_);
+    map_ = nullptr;
+    mapSize_ = 0;
+    data_.clear();
+    bytes_ = nullptr;
+    size_ = 0;
 }
 
 bool FontMetrics::parse(std::vector<std::uint8_t> bytes) {
+    release();
     data_ = std::move(bytes);
+    return parseBytes(data_.data(), data_.size());
+}
+
+bool FontMetrics::parseBytes(const std::uint8_t* bytes, std::size_t size) {
+    bytes_ = bytes;
+    size_ = size;
+    return parseTables();
+}
+
+bool FontMetrics::parseTables() {
     unitsPerEm_ = 0;
-    const Reader r{data_};
+    const Reader r{bytes_, size_};
     const std::uint32_t tables = r.u16(4);
     TableSpan head, hhea, hmtx, cmap, kern, glyf, loca;
     for (std::uint32_t i = 0; i < tables; ++i) {
         const std::size_t rec = 12 + 16 * i;
         const std::uint32_t tag = r.u32(rec);
         const TableSpan span{r.u32(rec + 8), r.u32(rec + 12)};
-        if (span.offset + span.length > data_.size()) return false;
+        if (span.offset + span.length > size_) return false;
         if (tag == 0x68656164) head = span;  // 'head'
         if (tag == 0x68686561) hhea = span;  // 'hhea'
         if (tag == 0x686D7478) hmtx = span;  // 'hmtx'
@@ -91,7 +129,7 @@ bool FontMetrics::parse(std::vector<std::uint8_t> bytes) {
 }
 
 bool FontMetrics::readCmap(std::size_t at, std::size_t length) {
-    const Reader r{data_};
+    const Reader r{bytes_, size_};
     cmap_.clear();
     // Prefer the full-repertoire table (format 12), else the Basic Multilingual Plane one.
     std::size_t best = 0;
@@ -147,7 +185,7 @@ int FontMetrics::advance(std::uint32_t glyph) const {
 }
 
 bool FontMetrics::verticalBounds(std::uint32_t glyph, int* yMin, int* yMax) const {
-    const Reader r{data_};
+    const Reader r{bytes_, size_};
     const std::size_t entry = longLoca_ ? 4 : 2;
     if (locaLength_ == 0 || (glyph + 2) * entry > locaLength_) return false;
     auto offset = [&](std::uint32_t g) -> std::size_t {

@@ -12,6 +12,10 @@ namespace platform {
 // every back end (desktop, headless, browser) breaks lines at the same places.
 class FontMetrics {
   public:
+    FontMetrics() = default;
+    ~FontMetrics();
+    FontMetrics(const FontMetrics&) = delete;
+    FontMetrics& operator=(const FontMetrics&) = delete;
     // False when the bytes are not a TrueType font with the tables layout needs.
     bool parse(std::vector<std::uint8_t> bytes);
     bool load(const std::string& path);
@@ -32,9 +36,19 @@ class FontMetrics {
     bool verticalBounds(std::uint32_t glyph, int* yMin, int* yMax) const;
 
   private:
+    bool parseBytes(const std::uint8_t* bytes, std::size_t size);
+    bool parseTables();
     bool readCmap(std::size_t at, std::size_t length);
 
+    void release();
+
+    // The font's bytes: the mapped file (only the pages read are ever loaded), or the copy that
+    // parse() was given.
     std::vector<std::uint8_t> data_;
+    void* map_ = nullptr;
+    std::size_t mapSize_ = 0;
+    const std::uint8_t* bytes_ = nullptr;
+    std::size_t size_ = 0;
     int unitsPerEm_ = 0, ascender_ = 0, descender_ = 0, lineGap_ = 0;
     std::vector<std::uint16_t> advances_;
     std::unordered_map<char32_t, std::uint32_t> cmap_;

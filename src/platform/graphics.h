@@ -93,6 +93,9 @@ class Graphics {
     virtual void drawSurface(SurfaceId id, double x, double y, double alpha) = 0;
     virtual void freeSurface(SurfaceId id) = 0;
 
+    // Pictures likely to be drawn soon; a back end may make them ahead, off the main thread.
+    virtual void prefetch(const std::vector<SpriteId>& sprites) { (void)sprites; }
+
     // The room's view, in units; set by the screen set-up of each room.
     virtual void setView(double width, double height) = 0;
     double viewWidth() const { return viewWidth_; }

@@ -24,6 +24,7 @@ struct HostConfig {
     ClockTime clock{12, 0};
     PlatformType platform = PlatformType::Desktop;
     int displayWidth = 320, displayHeight = 480;
+    double density = 1;
 };
 
 // A back end: the graphics, audio and device of one kind of machine, its input and its pace.

@@ -126,8 +126,14 @@ void Runtime::enterPending() {
     for (auto& [n, enter] : rooms_)
         if (n == name) {
             enter(*this);
-            return;
+            break;
         }
+    // The room's own pictures (a night layer first shown at six, a report at closing time) are
+    // made ahead where the back end can, so their first frame does not wait for them.
+    std::vector<SpriteId> wanted;
+    for (auto& i : instances_)
+        if (!i->destroyed_ && i->sprite != kNoSprite) wanted.push_back(i->sprite);
+    graphics_.prefetch(wanted);
 }
 
 bool Runtime::inputHeld() const {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "progress/notification_requests.h"
+#include "progress/banners/notification_requests.h"
 #include "state/data_manager.h"
 
 namespace {

@@ -1,13 +1,8 @@
 #include "state/data_manager.h"
 
-#include "front_end/room_names.h"
-#include "front_end/screen_setup.h"
-#include "menus/upgrade_rules.h"
 #include "platform/runtime.h"
-#include "progress/main_quest_checks.h"
+#include "state/record_duties.h"
 #include "state/save_files.h"
-#include "text/system_messages.h"
-#include "world_map/weather.h"
 
 dataManager::dataManager() {
     persistent = true;
@@ -44,9 +39,9 @@ void dataManager::setNewGameValues() {
     foodSupply = {8, 8, 8, 0, 0, 0, 0, 0, 0};
     reputation.fill(0);
     // The month is set above, so the forecast follows the spring odds; day by day, city by city.
-    for (int d = 0; d < kForecastDays; ++d)
-        for (int city = 0; city < kCityCount; ++city)
-            weather[city][d] = getRandomWeatherStatus(city);
+    if (auto draw = recordDuties().drawWeather)
+        for (int d = 0; d < kForecastDays; ++d)
+            for (int city = 0; city < kCityCount; ++city) weather[city][d] = draw(city);
     cityEnabled = {1, 1, 1, 0, 0, 0, 0, 0, 0};
 }
 
@@ -63,45 +58,15 @@ void dataManager::initializeDataManager() {
     timeGetRewards = -1;
 }
 
-void dataManager::compactAlarmStack() {
-    if (alarmList[0].exists()) return;
-    for (int slot = 0; slot < kAlarmSlots - 1; ++slot) {
-        if (globalAlarmParents* next = alarmList[slot + 1].get()) next->targetY -= 24;
-        alarmList[slot] = alarmList[slot + 1];
-    }
-    alarmList[kAlarmSlots - 1].reset();
-}
-
 void dataManager::step() {
-    compactAlarmStack();
-    for (int quest = 4; quest <= 11; ++quest) checkMainQuestAccomplished(quest);
-    maxWeight = getMaxWeightLimit();
+    const RecordDuties& duties = recordDuties();
+    for (auto duty :
+         {duties.compactAlarmStack, duties.checkStateMainQuests, duties.refreshWeightLimit})
+        if (duty) duty(*this);
 }
 
 void dataManager::onKeyPressed(platform::Key key) {
-    if (!devKeysEnabled) return;
-    const std::string& room = runtime().roomName();
-    const bool inGame = room == kRoomInGame;
-    if (key == platform::Key::Enter) {
-        windowStatus = (windowStatus + 1) % 4;
-        applyScreenPreset(enterKeyPresetFor(windowStatus));
-        return;
-    }
-    const int digit = platform::digitOf(key);
-    if (digit >= 0 && digit <= 8 && (inGame || room == kRoomMain)) {
-        cityEnabled[digit] = cityEnabled[digit] ? 0 : 1;
-        return;
-    }
-    if (digit >= 1 && digit <= 9 && room == kRoomIntro) {
-        position = digit - 1;
-        return;
-    }
-    if (!inGame) return;
-    auto bump = [](int& level, int by) { level = std::clamp(level + by, 0, 4); };
-    if (key == platform::Key::Right) bump(upgradeState[kUpgradeGrill], 1);
-    if (key == platform::Key::Left) bump(upgradeState[kUpgradeGrill], -1);
-    if (key == platform::Key::Up) bump(upgradeState[kUpgradeCounter], 1);
-    if (key == platform::Key::Down) bump(upgradeState[kUpgradeCounter], -1);
+    if (devKeysEnabled && recordDuties().developmentKey) recordDuties().developmentKey(*this, key);
 }
 
 dataManager* findDataManager() {
@@ -111,13 +76,7 @@ dataManager* findDataManager() {
 
 dataManager& ensureDataManager() {
     if (dataManager* existing = findDataManager()) return *existing;
-    auto& rt = platform::Runtime::current();
-    auto& data = rt.create<dataManager>();
-    loadDataManagerIni();
-    loadSettingManagerIni();
-    // A damaged or hand-edited save still loads, with safe values; the player hears of it.
-    if (savedValuesRepaired() > 0)
-        rt.device().messageBox("Skewer Road",
-                               std::string(getSystemMessage(data.language, "SAVEREPAIRED")));
+    auto& data = platform::Runtime::current().create<dataManager>();
+    if (auto open = recordDuties().openRecord) open(data);
     return data;
 }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/instance.h"
-#include "progress/global_alarm_parents.h"
 #include "state/game_types.h"
+
+// A notification banner; the stack below only holds handles to them.
+class globalAlarmParents;
 
 // The one record of everything that outlives a screen. It lives from the first visit of the
 // title screen to the end of the program; every object reads and writes its fields directly.
@@ -19,11 +21,10 @@ class dataManager : public platform::Instance {
     // Every field from stringName to cityEnabled as a new game has it.
     void setNewGameValues();
 
+    // The per-frame duties and the development keys, as their subsystems registered them
+    // (state/record_duties.h).
     void step() override;
     void onKeyPressed(platform::Key key) override;
-    // Closes the gap that the oldest banner leaves at the top of the stack; once per frame, and
-    // when a banner is raised before the frame's update has run.
-    void compactAlarmStack();
 
     std::string stringName;
     std::string gender;
@@ -64,5 +65,5 @@ class dataManager : public platform::Instance {
 
 // The record, found by kind; null before the title screen has made it.
 dataManager* findDataManager();
-// The record, made (and its files loaded, as the title screen does) when it does not exist yet.
+// The record, made (and filled as the title screen does) when it does not exist yet.
 dataManager& ensureDataManager();

@@ -1,7 +1,7 @@
 #include "state/display_language.h"
 
 #include "state/data_manager.h"
-#include "text/language.h"
+#include "state/language_codes.h"
 
 int displayLanguage() {
     const dataManager* data = findDataManager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text/language.h"  // kLanguageEnglish, kLanguageKorean
+#include "state/language_codes.h"
 
 // Counts shared by the whole game.
 inline constexpr int kCityCount = 9;

@@ -8,13 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "front_end/screen_setup.h"
 #include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/player_name.h"
+#include "state/record_duties.h"
 #include "state/save_layout.h"
-#include "text/system_messages.h"
 
 namespace {
 
@@ -258,18 +257,16 @@ bool saveSettingManagerIni() {
     // The new volume or language stays in use for this run; the player learns it will not last.
     if (!gSettingsFailureTold) {
         gSettingsFailureTold = true;
-        auto& rt = platform::Runtime::current();
-        rt.device().messageBox("Skewer Road", std::string(getSystemMessage(
-                                                  ensureDataManager().language, "SETTINGSFAILED")));
+        if (auto tell = recordDuties().tellSettingsNotSaved) tell(ensureDataManager());
     }
     return false;
 }
 
-void loadSettingManagerIni() {
+void loadSettingManagerIni(int firstRunLanguage) {
     if (auto text = storage().read(kSettingsFileName)) {
         applySettingsText(*text);
         return;
     }
-    setInitialLanguage();
+    ensureDataManager().language = firstRunLanguage;
     saveSettingManagerIni();
 }

@@ -17,8 +17,9 @@ bool saveFileDamaged();
 // Writes the volumes and the language; false when the file could not be written, and the player
 // is told (once, until a write succeeds again).
 bool saveSettingManagerIni();
-// Reads the settings, or on the first run picks the language from the system and writes them.
-void loadSettingManagerIni();
+// Reads the settings; on the first run there are none, so it takes the language it is given
+// (the system's) and writes them.
+void loadSettingManagerIni(int firstRunLanguage);
 
 // The text the save file holds for the current record, and the settings file's; the state dump
 // uses them too.

@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-// Display languages, as stored in the settings file.
-inline constexpr int kLanguageEnglish = 0;
-inline constexpr int kLanguageKorean = 1;
+#include "state/language_codes.h"
 
 // Anything but Korean shows English, so a stray value never leaves a screen blank.
 constexpr bool isKorean(int language) {

@@ -1,6 +1,6 @@
 #include "tutorials/lesson_night_layer.h"
 
-#include "business_day/bg_in_game_day_night.h"
+#include "business_day/scenery/bg_in_game_day_night.h"
 #include "platform/runtime.h"
 
 void LessonNightLayer::draw(int minuteOfDay, int city) {

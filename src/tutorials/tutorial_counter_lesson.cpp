@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "business_day/cooking_tint.h"
-#include "business_day/draw_food_count.h"
-#include "business_day/gui_in_game_packing.h"
-#include "business_day/skewer_drawing.h"
+#include "business_day/counter/cooking_tint.h"
+#include "business_day/counter/draw_food_count.h"
+#include "business_day/counter/gui_in_game_packing.h"
+#include "business_day/counter/skewer_drawing.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"

@@ -8,7 +8,7 @@
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "text/art_labels.h"
-#include "text/dialogue_box.h"
+#include "text/dialogue/dialogue_box.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
-#include "text/dialogue_typing.h"
+#include "text/dialogue/dialogue_typing.h"
 #include "tutorials/tutorial_drawing.h"
 
 namespace {

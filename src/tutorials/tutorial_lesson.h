@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/instance.h"
-#include "text/dialogue_typewriter.h"
+#include "text/dialogue/dialogue_typewriter.h"
 #include "tutorials/lesson_geometry.h"
 
 // What the four lessons share. A lesson draws its own imitation of the screen it teaches,

@@ -7,8 +7,8 @@
 #include "platform/graphics.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
-#include "text/dialogue_box.h"
-#include "text/dialogue_tutorial.h"
+#include "text/dialogue/dialogue_box.h"
+#include "text/dialogue/dialogue_tutorial.h"
 #include "tutorials/tutorial_drawing.h"
 #include "tutorials/tutorial_story_script.h"
 

@@ -7,7 +7,7 @@
 #include "ads/rewarded_video.h"
 #include "platform/graphics.h"
 #include "platform/runtime.h"
-#include "progress/quest_targets.h"
+#include "progress/quests/quest_targets.h"
 #include "state/data_manager.h"
 #include "text/bar_text_rows.h"
 #include "text/calendar_names.h"

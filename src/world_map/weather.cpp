@@ -5,6 +5,7 @@
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "state/game_types.h"
+#include "state/record_duties.h"
 
 namespace {
 
@@ -69,4 +70,8 @@ void changeWeatherByDate() {
         for (int d = 0; d < 4; ++d) days[d] = days[d + 1];
         days[4] = getRandomWeatherStatus(city);
     }
+}
+
+void registerWeatherDuty() {
+    recordDuties().drawWeather = getRandomWeatherStatus;
 }

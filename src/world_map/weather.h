@@ -8,3 +8,5 @@ int getRandomWeatherStatus(int city);
 int weatherForDraw(int city, int month, int r);
 // Moves every city's forecast on by one day and draws the new last day.
 void changeWeatherByDate();
+// Lets the record draw a new game's forecast with getRandomWeatherStatus.
+void registerWeatherDuty();

@@ -26,6 +26,7 @@ class HeadlessHost : public Host {
         device_.platformType = config.platform;
         device_.displayW = config.displayWidth;
         device_.displayH = config.displayHeight;
+        device_.densityValue = config.density;
         device_.windowW = config.windowWidth;
         device_.windowH = config.windowHeight;
         if (!graphics_.loaded()) error_ = graphics_.loadError();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,16 +28,28 @@ Uint8 toByte(double unit) {
     return static_cast<Uint8>(std::clamp(unit, 0.0, 1.0) * 255.0 + 0.5);
 }
 
-// Whether the text can be an SVG picture at all: a drawing element that is closed. Cheap enough
-// for every start (drawing each picture once to try it would cost most of the start-up time);
-// a picture that passes and still cannot be drawn is caught on its first use.
-bool looksLikeSvg(const std::string& svg) {
-    const std::size_t open = svg.find("<svg");
-    return open != std::string::npos && svg.find("</svg>", open) != std::string::npos;
-}
-
 // Text textures unused for this many frames are freed; the cache stays small.
 constexpr std::uint64_t kTextCacheFrames = 180;
+// Frames the output size must stand still before pictures are rasterised for it: a dragged
+// resize sends a new size nearly every frame, and each rasterising would be thrown away.
+constexpr int kSettleFrames = 12;
+// Finished pictures turned into textures per frame; a handful keeps every frame short.
+constexpr int kUploadsPerFrame = 8;
+
+// Whether a file can be an SVG picture at all: it opens a drawing and ends by closing it. Only
+// its two ends are read, so every start can afford it (drawing each picture once to try it
+// would cost most of the start-up); a picture that passes and still cannot be drawn is caught
+// on its first use.
+bool looksLikeSvgFile(const std::string& path, std::uintmax_t size) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 1024)), '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const std::uintmax_t tailSize = std::min<std::uintmax_t>(size, 256);
+    std::string tail(static_cast<std::size_t>(tailSize), '\0');
+    in.seekg(static_cast<std::streamoff>(size - tailSize));
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return in && head.find("<svg") != std::string::npos && tail.find("</svg>") != std::string::npos;
+}
 
 }  // namespace
 
@@ -44,13 +57,15 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     if (!metrics_->ok()) loadError_ = "fonts not found in " + std::string(fontDirectory());
     std::string error;
     if (!catalog_.load(spriteFolder, &error)) loadError_ = error;
+    // Sources are read when a picture is first made; here only their presence is checked.
     svgSources_.resize(catalog_.size());
     for (SpriteId id = 0; id < catalog_.size(); ++id) {
-        svgSources_[id] = readWhole(catalog_.info(id).file);
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(catalog_.info(id).file, ec);
         if (!loadError_.empty()) continue;
-        if (svgSources_[id].empty())
+        if (ec || size == 0)
             loadError_ = "missing picture " + catalog_.info(id).file;
-        else if (!looksLikeSvg(svgSources_[id]))
+        else if (!looksLikeSvgFile(catalog_.info(id).file, size))
             loadError_ = "picture cannot be drawn: " + catalog_.info(id).file;
     }
     sprites_.resize(catalog_.size());
@@ -59,6 +74,8 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
 
 SdlGraphics::~SdlGraphics() {
     background_.stop();
+    for (SDL_Texture*& t : pendingTextures_)
+        if (t) SDL_DestroyTexture(t);
     dropTextures();
     for (auto& [key, f] : fonts_) TTF_CloseFont(f);
     if (lastCapture_) SDL_FreeSurface(lastCapture_);
@@ -72,6 +89,19 @@ void SdlGraphics::dropTextures() {
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     texts_.clear();
+    dropSurfaces();
+}
+
+void SdlGraphics::dropFontsAndText() {
+    for (auto& [k, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    texts_.clear();
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    fonts_.clear();
+}
+
+void SdlGraphics::dropSurfaces() {
+    // Their owners see them gone and paint them again, with the current pictures.
     for (auto& s : surfaces_) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = nullptr;
@@ -82,6 +112,8 @@ void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
     dropTextures();
     renderer_ = renderer;
     updateScale();
+    // Nothing is rasterised yet: the first pictures are made at the output's density.
+    texturePpu_ = ppu_;
 }
 
 void SdlGraphics::setView(double width, double height) {
@@ -97,12 +129,15 @@ void SdlGraphics::updateScale() {
     if (outW <= 0 || outH <= 0) return;
     const double ppu = std::min(outW / viewWidth_, outH / viewHeight_);
     if (std::abs(ppu - ppu_) > 1e-9) {
-        // A new density: pictures and glyphs are rasterised again so they stay sharp.
-        dropTextures();
-        for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-        fonts_.clear();
         ppu_ = ppu;
-        if (background_.running()) loadInBackground(threads_);
+        settledFrames_ = 0;
+        if (!deferred_) {
+            // A new density: pictures and glyphs are rasterised again so they stay sharp.
+            dropTextures();
+            dropFontsAndText();
+            texturePpu_ = ppu_;
+            if (background_.running()) loadInBackground(threads_);
+        }
     }
     screenOffsetX_ = std::floor((outW - viewWidth_ * ppu_) / 2);
     screenOffsetY_ = std::floor((outH - viewHeight_ * ppu_) / 2);
@@ -128,11 +163,19 @@ std::vector<std::string> SdlGraphics::unloadableSprites() {
     return broken;
 }
 
+std::string SdlGraphics::svgSource(SpriteId id) const {
+    // Read once, by whichever thread first needs it; a picture's source is small.
+    std::lock_guard lock(svgMutex_);
+    std::string& svg = svgSources_[id];
+    if (svg.empty()) svg = readWhole(catalog_.info(id).file);
+    return svg;
+}
+
 SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu) const {
     const SpriteInfo& info = catalog_.info(id);
     const int frameW = std::max(1, static_cast<int>(std::lround(info.width * ppu)));
     const int frameH = std::max(1, static_cast<int>(std::lround(info.height * ppu)));
-    const std::string& svg = svgSources_[id];
+    const std::string svg = svgSource(id);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * info.frames, frameH) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -156,23 +199,107 @@ SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu) const {
 
 void SdlGraphics::loadInBackground(int threads) {
     threads_ = std::max(1, threads);
-    const double ppu = ppu_;
+    const double ppu = texturePpu_;
     background_.start(
         catalog_.size(), [this, ppu](int id) { return rasteriseSprite(id, ppu); }, threads_);
 }
 
+void SdlGraphics::prefetch(const std::vector<SpriteId>& sprites) {
+    // Not while a new density is being made: those workers' results are for the whole set.
+    if (!deferred_ || pendingPpu_ > 0 || !renderer_) return;
+    std::vector<bool> wanted(static_cast<std::size_t>(catalog_.size()));
+    bool any = false;
+    for (SpriteId id : sprites)
+        if (id >= 0 && id < catalog_.size() && !sprites_[id].texture) any = wanted[id] = true;
+    if (!any) return;
+    const double ppu = texturePpu_;
+    background_.start(
+        catalog_.size(),
+        [this, ppu, wanted](int id) { return wanted[id] ? rasteriseSprite(id, ppu) : nullptr; },
+        threads_);
+}
+
 bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface) {
     if (!surface) return false;
-    const SpriteInfo& info = catalog_.info(id);
-    SpriteTexture& t = sprites_[id];
-    t.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    t.framePixelsW = surface->w / info.frames - kGutter;
-    t.framePixelsH = surface->h;
-    t.gutter = kGutter;
+    const bool opaque = framesOpaque(surface, catalog_.info(id).frames);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    if (!t.texture) return false;
-    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    return install(id, texture, opaque);
+}
+
+bool SdlGraphics::framesOpaque(SDL_Surface* packed, int frames) {
+    if (!packed || packed->format->format != SDL_PIXELFORMAT_RGBA32 || frames <= 0) return false;
+    const int frameW = packed->w / frames - kGutter;
+    for (int y = 0; y < packed->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(packed->pixels) + y * packed->pitch;
+        for (int f = 0; f < frames; ++f)
+            for (int x = f * (frameW + kGutter); x < f * (frameW + kGutter) + frameW; ++x)
+                if (row[x * 4 + 3] != 255) return false;
+    }
     return true;
+}
+
+bool SdlGraphics::install(SpriteId id, SDL_Texture* texture, bool opaque) {
+    SpriteTexture& t = sprites_[id];
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = {};
+    if (!texture) return false;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    t.texture = texture;
+    t.framePixelsW = w / catalog_.info(id).frames - kGutter;
+    t.framePixelsH = h;
+    t.gutter = kGutter;
+    t.opaque = opaque;
+    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void SdlGraphics::advanceRebuild() {
+    const bool wrongDensity = std::abs(ppu_ - texturePpu_) > 1e-9;
+    if (pendingPpu_ <= 0) {
+        // Only once the size has stood still: a drag keeps drawing the old pictures, scaled.
+        if (!wrongDensity || settledFrames_ < kSettleFrames) return;
+        pendingPpu_ = ppu_;
+        pendingTextures_.assign(static_cast<std::size_t>(catalog_.size()), nullptr);
+        pendingDone_.assign(static_cast<std::size_t>(catalog_.size()), false);
+        pendingOpaque_.assign(static_cast<std::size_t>(catalog_.size()), false);
+        // Only the pictures in use are made again; the others wait until they are first drawn.
+        std::vector<bool> inUse(static_cast<std::size_t>(catalog_.size()));
+        for (SpriteId id = 0; id < catalog_.size(); ++id) inUse[id] = sprites_[id].texture;
+        const double ppu = pendingPpu_;
+        background_.start(
+            catalog_.size(),
+            [this, ppu, inUse](int id) { return inUse[id] ? rasteriseSprite(id, ppu) : nullptr; },
+            threads_);
+        return;
+    }
+    for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < kUploadsPerFrame; ++id) {
+        if (pendingDone_[id] || !background_.ready(id)) continue;
+        if (SDL_Surface* s = background_.take(id)) {
+            pendingOpaque_[id] = framesOpaque(s, catalog_.info(id).frames);
+            pendingTextures_[id] = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+            ++uploads;
+        }
+        pendingDone_[id] = true;
+    }
+    // The set is complete when every picture in use has its new texture; the rest follow later.
+    for (SpriteId id = 0; id < catalog_.size(); ++id)
+        if (sprites_[id].texture && !pendingDone_[id]) return;
+    for (SpriteId id = 0; id < catalog_.size(); ++id) {
+        if (pendingDone_[id]) {
+            install(id, pendingTextures_[id], pendingOpaque_[id]);
+        } else if (sprites_[id].texture) {
+            install(id, nullptr, false);
+        }
+        pendingTextures_[id] = nullptr;
+    }
+    texturePpu_ = pendingPpu_;
+    pendingPpu_ = 0;
+    dropFontsAndText();
+    // The workers go on with the pictures not yet needed, now at the drawn density.
+    dropSurfaces();
 }
 
 const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
@@ -180,10 +307,12 @@ const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
     SpriteTexture& t = sprites_[id];
     if (t.texture) return &t;
     if (undrawable_[id]) return nullptr;
-    SDL_Surface* surface = background_.take(id);
+    // While a new density is being made the workers' results are for it, not for the set now
+    // drawn: a picture first needed meanwhile is made here, to match the others.
+    SDL_Surface* surface = pendingPpu_ > 0 ? nullptr : background_.take(id);
     if (!surface) {
-        background_.claim(id);
-        surface = rasteriseSprite(id, ppu_);
+        if (pendingPpu_ <= 0) background_.claim(id);
+        surface = rasteriseSprite(id, texturePpu_);
     }
     if (upload(id, surface)) return &t;
     // Tried once and said once: a picture that cannot be drawn is not tried again every frame.
@@ -226,8 +355,24 @@ void SdlGraphics::drawSprite(SpriteId id, int frame, double x, double y, const D
     if (p.yscale < 0) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(t->texture, p.blend.r, p.blend.g, p.blend.b);
     SDL_SetTextureAlphaMod(t->texture, toByte(p.alpha));
-    SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // An opaque picture fading in or out needs its blending back for that draw.
+    if (t->opaque)
+        SDL_SetTextureBlendMode(t->texture, p.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (recording_) {
+        DrawRecord r;
+        r.texture = t->texture;
+        r.src = src;
+        r.dst = dst;
+        r.flip = static_cast<SDL_RendererFlip>(flip);
+        r.color = {p.blend.r, p.blend.g, p.blend.b, toByte(p.alpha)};
+        SDL_GetTextureBlendMode(t->texture, &r.blend);
+        note(r);
+    }
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, t->texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, t->texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlGraphics::fillRect(const Rect& rect, Color color, double alpha) {
@@ -240,6 +385,13 @@ void SdlGraphics::fillRect(const Rect& rect, Color color, double alpha) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, toByte(alpha));
     SDL_RenderFillRectF(renderer_, &r);
+    if (recording_) {
+        DrawRecord d;
+        d.kind = DrawRecord::Kind::Fill;
+        d.dst = r;
+        d.color = {color.r, color.g, color.b, toByte(alpha)};
+        note(d);
+    }
 }
 
 TTF_Font* SdlGraphics::font(Font f, double scale) {
@@ -247,7 +399,7 @@ TTF_Font* SdlGraphics::font(Font f, double scale) {
         std::make_pair(static_cast<int>(f), static_cast<int>(std::lround(scale * 100)));
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* opened = openGameFont(f, ppu_ * scale);
+    TTF_Font* opened = openGameFont(f, texturePpu_ * scale);
     fonts_[key] = opened;
     return opened;
 }
@@ -289,7 +441,9 @@ void SdlGraphics::drawText(Font f, double x, double y, std::string_view utf8,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         TextTexture* t = textTexture(f, style.scale, lines[i]);
         if (!t) continue;
-        const double widthUnits = t->w / ppu_;
+        // Glyphs made at another density stand in, scaled, until the new ones are made.
+        const double glyphScale = ppu_ / texturePpu_;
+        const double widthUnits = t->w / texturePpu_;
         double left = x;
         if (style.halign == HAlign::Center) left -= widthUnits / 2;
         if (style.halign == HAlign::Right) left -= widthUnits;
@@ -298,16 +452,26 @@ void SdlGraphics::drawText(Font f, double x, double y, std::string_view utf8,
             double inkTop = 0, inkBottom = 0;
             inkExtent(f, lines[i], &inkTop, &inkBottom);
             recorder_->push_back({DrawnItem::Kind::Text, lines[i], 0,
-                                  Rect::fromSize(left, lineTop, widthUnits, t->h / ppu_), target_,
+                                  Rect::fromSize(left, lineTop, widthUnits, t->h / texturePpu_),
+                                  target_,
                                   Rect{left, lineTop + inkTop * style.scale, left + widthUnits,
                                        lineTop + inkBottom * style.scale}});
         }
         float px, py;
         toPixels(left, lineTop, &px, &py);
-        SDL_FRect dst{px, py, static_cast<float>(t->w), static_cast<float>(t->h)};
+        SDL_FRect dst{px, py, static_cast<float>(t->w * glyphScale),
+                      static_cast<float>(t->h * glyphScale)};
         SDL_SetTextureColorMod(t->texture, style.color.r, style.color.g, style.color.b);
         SDL_SetTextureAlphaMod(t->texture, toByte(style.alpha));
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        if (recording_) {
+            DrawRecord r;
+            r.texture = t->texture;
+            r.wholeSource = true;
+            r.dst = dst;
+            r.color = {style.color.r, style.color.g, style.color.b, toByte(style.alpha)};
+            note(r);
+        }
     }
 }
 
@@ -333,10 +497,12 @@ void SdlGraphics::setTarget(SurfaceId id) {
     if (!renderer_) return;
     if (id != kNoSurface && surfaceExists(id)) {
         SDL_SetRenderTarget(renderer_, surfaces_[id].texture);
+        if (recording_) note({.kind = DrawRecord::Kind::Target, .texture = surfaces_[id].texture});
         target_ = id;
         offsetX_ = offsetY_ = 0;
     } else {
         SDL_SetRenderTarget(renderer_, nullptr);
+        if (recording_) note({.kind = DrawRecord::Kind::Target});
         target_ = kNoSurface;
         offsetX_ = screenOffsetX_;
         offsetY_ = screenOffsetY_;
@@ -350,6 +516,9 @@ void SdlGraphics::clearTarget(Color color, double alpha) {
         fillRect(Rect{0, 0, viewWidth_, viewHeight_}, color, alpha);
     } else {
         SDL_RenderClear(renderer_);
+        if (recording_)
+            note({.kind = DrawRecord::Kind::Clear,
+                  .color = {color.r, color.g, color.b, toByte(alpha)}});
     }
 }
 
@@ -362,6 +531,14 @@ void SdlGraphics::drawSurface(SurfaceId id, double x, double y, double alpha) {
     SDL_FRect dst{left, top, right - left, bottom - top};
     SDL_SetTextureAlphaMod(s.texture, toByte(alpha));
     SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
+    if (recording_) {
+        DrawRecord r;
+        r.texture = s.texture;
+        r.wholeSource = true;
+        r.dst = dst;
+        r.color.a = toByte(alpha);
+        note(r);
+    }
 }
 
 void SdlGraphics::freeSurface(SurfaceId id) {
@@ -380,6 +557,8 @@ void SdlGraphics::onTargetsReset() {
 void SdlGraphics::beginFrame() {
     if (!renderer_) return;
     ++frameCounter_;
+    recording_ = recordNext_;
+    recordNext_ = nullptr;
     updateScale();
     setTarget(kNoSurface);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -389,6 +568,11 @@ void SdlGraphics::beginFrame() {
                   static_cast<int>(std::lround(viewWidth_ * ppu_)),
                   static_cast<int>(std::lround(viewHeight_ * ppu_))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    if (recording_) {
+        note({.kind = DrawRecord::Kind::Clip, .noClip = true});
+        note({.kind = DrawRecord::Kind::Clear, .color = {0, 0, 0, 255}});
+        note({.kind = DrawRecord::Kind::Clip, .clip = clip});
+    }
 }
 
 void SdlGraphics::endFrame() {
@@ -407,10 +591,14 @@ void SdlGraphics::endFrame() {
         }
     }
     SDL_RenderPresent(renderer_);
+    if (recording_) note({.kind = DrawRecord::Kind::Present});
+    recording_ = nullptr;
+    ++settledFrames_;
+    if (deferred_) advanceRebuild();
     // Turn a few pictures finished in the background into textures; a handful per frame keeps
     // every frame short.
-    if (background_.running())
-        for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < 8; ++id)
+    if (background_.running() && pendingPpu_ <= 0)
+        for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < kUploadsPerFrame; ++id)
             if (!sprites_[id].texture)
                 if (SDL_Surface* s = background_.take(id)) uploads += upload(id, s) ? 1 : 0;
     // Forget text that has not been drawn for a while.

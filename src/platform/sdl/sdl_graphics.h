@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/sdl/background_rasteriser.h"
+#include "platform/sdl/draw_record.h"
 
 namespace platform {
 
@@ -32,6 +35,18 @@ class SdlGraphics : public Graphics {
     // Rasterises every sprite on worker threads while the game runs; a picture needed before
     // its turn is made at once.
     void loadInBackground(int threads);
+    // Workers for rasterising in the background (a new density's pictures).
+    void setWorkerThreads(int threads) { threads_ = std::max(1, threads); }
+    // A window's way with a new density (a resize, a display's scale): the old pictures are drawn
+    // scaled until the size has stood still for a moment, then new ones are rasterised on the
+    // workers and swapped in all together. Off (the headless way), a new density rasterises again
+    // at once, so a run's pixels never depend on the workers' timing.
+    void setDeferredRasterising(bool on) { deferred_ = on; }
+    // The density the current pictures were rasterised at; differs from pixelsPerUnit() while
+    // scaled pictures stand in.
+    double texturePixelsPerUnit() const { return texturePpu_; }
+    // True while pictures for a new density are being made.
+    bool rasterisingForNewDensity() const { return pendingPpu_ > 0; }
     // Names of sprites whose picture cannot be rasterised (a broken or missing SVG).
     std::vector<std::string> unloadableSprites();
     double pixelsPerUnit() const { return ppu_; }
@@ -41,6 +56,8 @@ class SdlGraphics : public Graphics {
     void onTargetsReset();
     // The next endFrame keeps a copy of the frame for screenshot().
     void captureNextFrame() { captureNext_ = true; }
+    // The renderer calls of the next frame go into the log as well (benchmarks replay them).
+    void recordNextFrame(DrawLog* log) { recordNext_ = log; }
 
     void drawSprite(SpriteId id, int frame, double x, double y, const DrawParams& params) override;
     void fillRect(const Rect& rect, Color color, double alpha) override;
@@ -53,6 +70,9 @@ class SdlGraphics : public Graphics {
     void drawSurface(SurfaceId id, double x, double y, double alpha) override;
     void freeSurface(SurfaceId id) override;
     void setView(double width, double height) override;
+    // A window's way: the pictures not made yet are made by the workers, to be taken as they
+    // finish; the headless back end makes everything when drawn, so its runs stay repeatable.
+    void prefetch(const std::vector<SpriteId>& sprites) override;
     void beginFrame() override;
     void endFrame() override;
     bool screenshot(const std::string& path) override;
@@ -62,6 +82,9 @@ class SdlGraphics : public Graphics {
         SDL_Texture* texture = nullptr;
         int framePixelsW = 0, framePixelsH = 0;
         int gutter = 0;
+        // Every pixel of every frame fully covers: drawn as a copy, without blending, which is
+        // the same picture at a fraction of a software renderer's cost.
+        bool opaque = false;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -75,20 +98,40 @@ class SdlGraphics : public Graphics {
 
     void updateScale();
     void dropTextures();
+    void dropFontsAndText();
+    void dropSurfaces();
+    // The deferred path: starts a rebuild once the size has settled, moves finished pictures
+    // into textures a few a frame, and swaps the whole set in when it is complete.
+    void advanceRebuild();
     const SpriteTexture* spriteTexture(SpriteId id);
     SDL_Surface* rasteriseSprite(SpriteId id, double ppu) const;
     bool upload(SpriteId id, SDL_Surface* surface);
+    // Makes the texture the sprite's picture (null clears it), freeing the one it had.
+    bool install(SpriteId id, SDL_Texture* texture, bool opaque);
+    static bool framesOpaque(SDL_Surface* packed, int frames);
     static constexpr int kGutter = 2;
     TTF_Font* font(Font font, double scale);
     TextTexture* textTexture(Font f, double scale, const std::string& line);
     void toPixels(double ux, double uy, float* px, float* py) const;
+    void note(const DrawRecord& r) {
+        if (recording_) recording_->push_back(r);
+    }
 
     SDL_Renderer* renderer_ = nullptr;
     std::string loadError_;
-    double ppu_ = 2;
+    double ppu_ = 2;         // the output's pixels per unit: where things are drawn
+    double texturePpu_ = 2;  // what the pictures and glyphs were rasterised at
+    bool deferred_ = false;
+    int settledFrames_ = 0;
+    double pendingPpu_ = 0;  // the density being rasterised for; 0 when none
+    std::vector<SDL_Texture*> pendingTextures_;
+    std::vector<bool> pendingDone_;
+    std::vector<bool> pendingOpaque_;
     double offsetX_ = 0, offsetY_ = 0;  // letterbox, in output pixels; 0 while drawing a surface
     double screenOffsetX_ = 0, screenOffsetY_ = 0;
-    std::vector<std::string> svgSources_;
+    std::string svgSource(SpriteId id) const;
+    mutable std::mutex svgMutex_;
+    mutable std::vector<std::string> svgSources_;
     std::vector<SpriteTexture> sprites_;
     std::vector<bool> undrawable_;                    // failed once; never tried again
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, scale in percent)
@@ -97,6 +140,8 @@ class SdlGraphics : public Graphics {
     SurfaceId target_ = kNoSurface;
     std::uint64_t frameCounter_ = 0;
     bool captureNext_ = false;
+    DrawLog* recordNext_ = nullptr;
+    DrawLog* recording_ = nullptr;
     SDL_Surface* lastCapture_ = nullptr;
     BackgroundRasteriser background_;
     int threads_ = 1;

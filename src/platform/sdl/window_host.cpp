@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/frame_pacer.h"
 #include "platform/host.h"
 #include "platform/quit_signals.h"
 #include "platform/sdl/sdl_audio.h"
@@ -16,8 +17,6 @@
 namespace platform {
 
 namespace {
-
-constexpr std::int64_t kFramesPerSecond = 60;
 
 using Clock = std::chrono::steady_clock;
 
@@ -39,7 +38,7 @@ class WindowHost : public Host {
             error_ = std::string("video: ") + SDL_GetError();
             return;
         }
-        windowed_ = openingPlacement();
+        windowed_ = opened_ = openingPlacement();
         window_ =
             SDL_CreateWindow(config.title.c_str(), windowed_.x, windowed_.y, windowed_.width,
                              windowed_.height, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
@@ -61,16 +60,21 @@ class WindowHost : public Host {
         graphics_ = std::make_unique<SdlGraphics>(config.assetFolder + "/sprites");
         if (!graphics_->loaded()) error_ = graphics_->loadError();
         graphics_->setRenderer(renderer_);
-        graphics_->loadInBackground(
-            static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+        graphics_->setDeferredRasterising(true);
+        // Pictures are made as rooms first draw them, not all ahead: the whole set would hold
+        // several times the memory a room needs. A few workers remake the ones in use for a new
+        // density, few enough to leave the main thread its core.
+        graphics_->setWorkerThreads(
+            static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
         audio_ =
             std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder);
         SDL_StartTextInput();
-        base_ = Clock::now();
+        pacer_ = FramePacer(Clock::now());
     }
 
     ~WindowHost() override {
-        if (storage_ && window_)
+        // Written only when the player moved or resized it: the write waits for the disk.
+        if (storage_ && window_ && windowed_ != opened_)
             storage_->writeAtomic(kWindowPlacementFile, windowPlacementText(windowed_));
         audio_.reset();
         if (graphics_) graphics_->setRenderer(nullptr);
@@ -102,18 +106,10 @@ class WindowHost : public Host {
     void captureNextFrame() override { graphics_->captureNextFrame(); }
 
     void pace() override {
-        // Deadlines step from a base so they never drift, which keeps 60 updates a second
-        // exact on average; a frame late by more than a whole frame moves the base instead of
-        // piling up catch-up work, so the game slows rather than spirals. The wait is one
-        // sleep to the deadline: the kernel wakes us within a fraction of a millisecond, and a
-        // spin on the clock would only burn a core.
+        // One sleep to the deadline: the kernel wakes us within a fraction of a millisecond,
+        // and a spin on the clock would only burn a core.
         const Clock::time_point now = Clock::now();
-        Clock::time_point deadline = frameDeadline(++framesSinceBase_);
-        if (now > deadline + (frameDeadline(1) - base_)) {
-            base_ = now;
-            framesSinceBase_ = 0;
-            deadline = now;
-        }
+        const Clock::time_point deadline = pacer_.next(now);
         if (now < deadline) std::this_thread::sleep_until(deadline);
     }
 
@@ -161,13 +157,6 @@ class WindowHost : public Host {
             return;
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
-    }
-
-    // The n-th deadline after the base, in whole nanoseconds so that sixty of them make exactly
-    // one second.
-    Clock::time_point frameDeadline(std::int64_t n) const {
-        return base_ + std::chrono::duration_cast<Clock::duration>(
-                           std::chrono::nanoseconds(n * 1'000'000'000 / kFramesPerSecond));
     }
 
     double nowMs() const {
@@ -301,7 +290,7 @@ class WindowHost : public Host {
 
     Clock::time_point start_;
     std::unique_ptr<Storage> storage_;
-    WindowPlacement windowed_;
+    WindowPlacement windowed_, opened_;
     bool fullscreen_ = false;
     static constexpr int kSettleFrames = 30;
     int settleFrames_ = 0;
@@ -312,8 +301,7 @@ class WindowHost : public Host {
     std::unique_ptr<SdlGraphics> graphics_;
     std::unique_ptr<SdlAudio> audio_;
     SDL_FingerID finger_ = -1;
-    Clock::time_point base_;
-    std::int64_t framesSinceBase_ = 0;
+    FramePacer pacer_{Clock::now()};
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ void WebGraphics::toPixels(double ux, double uy, double* px, double* py) const {
 }
 
 void WebGraphics::drawSprite(SpriteId id, int frame, double x, double y, const DrawParams& p) {
-    if (id < 0 || id >= catalog_.size() || p.alpha <= 0) return;
+    if (id < 0 || id >= catalog_.size() || p.alpha <= 0 || !drawing()) return;
     const SpriteInfo& info = catalog_.info(id);
     frame %= info.frames;
     if (frame < 0) frame += info.frames;
@@ -71,7 +71,7 @@ void WebGraphics::drawSprite(SpriteId id, int frame, double x, double y, const D
 }
 
 void WebGraphics::fillRect(const Rect& rect, Color color, double alpha) {
-    if (alpha <= 0) return;
+    if (alpha <= 0 || !drawing()) return;
     double left, top, right, bottom;
     toPixels(rect.left, rect.top, &left, &top);
     toPixels(rect.right, rect.bottom, &right, &bottom);
@@ -80,7 +80,7 @@ void WebGraphics::fillRect(const Rect& rect, Color color, double alpha) {
 
 void WebGraphics::drawText(Font f, double x, double y, std::string_view utf8,
                            const TextStyle& style) {
-    if (style.alpha <= 0 || utf8.empty()) return;
+    if (style.alpha <= 0 || utf8.empty() || !drawing()) return;
     const std::vector<std::string> lines =
         layoutLines(f, utf8, style.wrapWidth > 0 ? style.wrapWidth / style.scale : -1);
     const double sep =
@@ -138,7 +138,7 @@ void WebGraphics::clearTarget(Color color, double alpha) {
 }
 
 void WebGraphics::drawSurface(SurfaceId id, double x, double y, double alpha) {
-    if (!surfaceExists(id) || alpha <= 0) return;
+    if (!surfaceExists(id) || alpha <= 0 || !drawing()) return;
     const Surface& s = surfaces_[id];
     double left, top, right, bottom;
     toPixels(x, y, &left, &top);
@@ -156,6 +156,7 @@ void WebGraphics::freeSurface(SurfaceId id) {
 void WebGraphics::beginFrame() {
     updateScale();
     setTarget(kNoSurface);
+    if (!screenDrawing_) return;
     skw_frame_begin(screenOffsetX_, screenOffsetY_, std::lround(viewWidth_ * ppu_),
                     std::lround(viewHeight_ * ppu_));
 }

@@ -17,6 +17,9 @@ class WebGraphics : public Graphics {
     bool loaded() const { return loadError_.empty(); }
     const std::string& loadError() const { return loadError_; }
     double pixelsPerUnit() const { return ppu_; }
+    // Off while the page catches up on frames it will not show: drawing to the screen is
+    // skipped, drawing into surfaces still happens (their contents outlive the frame).
+    void setScreenDrawing(bool on) { screenDrawing_ = on; }
     // Maps a canvas pixel to view units, the letterbox taken off.
     void pixelToView(double px, double py, double* ux, double* uy) const;
 
@@ -43,6 +46,7 @@ class WebGraphics : public Graphics {
     };
     void updateScale();
     void toPixels(double ux, double uy, double* px, double* py) const;
+    bool drawing() const { return screenDrawing_ || target_ != kNoSurface; }
 
     std::string loadError_;
     double ppu_ = 0;
@@ -50,6 +54,7 @@ class WebGraphics : public Graphics {
     double screenOffsetX_ = 0, screenOffsetY_ = 0;
     std::vector<Surface> surfaces_;
     SurfaceId target_ = kNoSurface;
+    bool screenDrawing_ = true;
 };
 
 }  // namespace platform

@@ -45,6 +45,7 @@ class WebHostImpl : public WebHost {
     }
     void pushKey(Key key) override { pending_.keys.push_back(key); }
     void pushText(const char* utf8) override { pending_.texts.emplace_back(utf8); }
+    void setFrameShown(bool shown) override { graphics_.setScreenDrawing(shown); }
     bool idleWork() override { return audio_.renderNext(); }
 
   private:

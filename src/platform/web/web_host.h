@@ -13,6 +13,8 @@ class WebHost : public Host {
     virtual void pushTouch(TouchPhase phase, double canvasX, double canvasY) = 0;
     virtual void pushKey(Key key) = 0;
     virtual void pushText(const char* utf8) = 0;
+    // Whether the next frame is shown; frames only caught up on are run but not drawn.
+    virtual void setFrameShown(bool shown) = 0;
     // One frame's spare work (rendering the next sound); false once there is none left.
     virtual bool idleWork() = 0;
 };

@@ -35,6 +35,10 @@ bool Storage::writeAtomic(const std::string& name, const std::string& contents) 
 }
 
 bool Storage::remove(const std::string& name) {
+    if (failRemove_) {
+        failRemove_ = false;
+        return false;
+    }
     return skw_storage_remove(pathOf(name).c_str()) != 0;
 }
 

@@ -1,5 +1,0 @@
-#pragma once
-
-// Re-evaluates the progress of main quest `questNumber` when it is the current one. The
-// state-based quests 4 to 11 are checked every frame; quest 3 counts sales.
-void checkMainQuestAccomplished(int questNumber);

@@ -1,0 +1,6 @@
+#include "state/record_duties.h"
+
+RecordDuties& recordDuties() {
+    static RecordDuties duties;
+    return duties;
+}

@@ -1,0 +1,2 @@
+#include "menus/panel.h"
+#include <SDL.h>
