@@ -58,4 +58,30 @@ xdotool windowfocus "$wid" key alt+Return
 wait "$pid"
 grep -q "width = 480" "$work/data/window.ini" && grep -q "height = 600" "$work/data/window.ini" ||
   { echo "remembered:"; cat "$work/data/window.ini"; exit 1; }
+# Fullscreen must show the whole view letterboxed whether or not a window manager grants the
+# screen's size (here there is none), and leaving it must show the whole view in the window again.
+# A column's mean brightness tells a black bar from the picture.
+column() { convert "$1" -crop "1x$3+$2+0" -format '%[fx:mean>0.02?1:0]' info:; }
+bars() { # shot, height, then pairs of column and expected 0 (bar) or 1 (picture)
+  local shot=$1 height=$2; shift 2
+  while [ $# -gt 0 ]; do
+    [ "$(column "$shot" "$1" "$height")" = "$2" ] || fail "$3: column $1 is $([ "$2" = 0 ] && echo "not black" || echo black)"
+    shift 3
+  done
+}
+"$game" --frames 900 --seed 1 --data-dir "$work/data" &
+pid=$!
+wid=$(xdotool search --sync --name "Skewer Road" | head -n 1)
+sleep 1
+xdotool windowfocus "$wid" key F11
+sleep 2
+# The screen is 800 x 900: 3.75 pixels a unit, so 600 pixels wide with 100-pixel bars.
+import -window root "$work/full.png"
+bars "$work/full.png" 900 95 0 fullscreen 105 1 fullscreen 694 1 fullscreen 705 0 fullscreen
+xdotool windowfocus "$wid" key F11
+sleep 2
+[ "$(geometry "$wid")" = 480x600 ] || fail "after fullscreen the window is $(geometry "$wid")"
+import -window "$wid" "$work/back.png"
+bars "$work/back.png" 600 37 0 windowed 43 1 windowed 436 1 windowed 443 0 windowed
+wait "$pid"
 echo "window test passed"

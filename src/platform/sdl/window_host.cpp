@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/window_true_size.h"
 #include "platform/storage.h"
 #include "platform/window_placement.h"
 
@@ -94,7 +95,7 @@ class WindowHost : public Host {
 
     FrameInput collectInput() override {
         audio_->update();
-        if (settleFrames_ > 0) --settleFrames_;
+        if (settleFrames_ > 0 && --settleFrames_ == 0) checkFullscreenGranted();
         FrameInput in;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e, in);
@@ -146,7 +147,33 @@ class WindowHost : public Host {
         // a while, and the size from before fullscreen stays the one remembered.
         fullscreen_ = !fullscreen_;
         settleFrames_ = kSettleFrames;
-        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (fullscreen_) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            return;
+        }
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)
+            SDL_SetWindowFullscreen(window_, 0);
+        // Set the windowed size outright: SDL's own idea of it may be the screen's size it
+        // assumed for fullscreen, and the view would be fitted to that.
+        SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+
+    // Once fullscreen has had time to arrive: with no window manager to grant it, the window
+    // kept its size while SDL takes it for the screen's. The window is then made screen-sized
+    // itself, so SDL and the window system agree again and the view is fitted to what is seen.
+    void checkFullscreenGranted() {
+        if (!fullscreen_ || !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+        int trueW = 0, trueH = 0, sdlW = 0, sdlH = 0;
+        if (!trueWindowSize(window_, &trueW, &trueH)) return;
+        SDL_GetWindowSize(window_, &sdlW, &sdlH);
+        if (trueW == sdlW && trueH == sdlH) return;
+        SDL_Rect screen{0, 0, 0, 0};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+        SDL_SetWindowFullscreen(window_, 0);
+        settleFrames_ = kSettleFrames;
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
     }
 
     // The windowed size and position, the one remembered for the next run.
