@@ -10,3 +10,6 @@ scripts/ci/package.sh
 scripts/ci/android.sh
 scripts/ci/web.sh
 scripts/ci/bench_smoke.sh
+scripts/ci/kill.sh
+scripts/ci/sanitizers.sh
+scripts/ci/fuzz.sh

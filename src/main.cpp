@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {
         std::fprintf(stderr, "skewer-road: cannot start: %s\n", host->error().c_str());
+        host->showStartFailure("Skewer Road cannot start:\n" + host->error());
         return 1;
     }
     const std::uint64_t seed = cl.seed ? *cl.seed : std::random_device{}();

@@ -181,10 +181,26 @@ TEST(InputScriptTest, ParsesEventsAndRejectsBadLines) {
     EXPECT_EQ(ended.composition, std::optional<std::string>(""));
     EXPECT_EQ(erased.keys, std::vector<platform::Key>{platform::Key::Backspace});
 
-    for (const char* bad : {"x down 1 2", "1 jump", "1 down 5", "1 key f13", "2 up 1 2 3"}) {
+    for (const char* bad : {"x down 1 2", "1 jump", "1 down 5", "1 key f13", "2 up 1 2 3",
+                            "-1 down 1 2", "-0 key back", "+3 key back"}) {
         platform::InputScript s;
         EXPECT_FALSE(s.parse(bad, &error)) << bad;
         EXPECT_NE(error.find("line 1"), std::string::npos);
+        EXPECT_NE(error.find(bad), std::string::npos) << error;
+    }
+}
+
+// A huge bad line is quoted only in part, so the message stays one readable line.
+TEST(InputScriptTest, AMessageQuotesAtMostEightyCharactersOfTheLine) {
+    const std::string hugeVerb(5000, 'j');
+    const std::string hugeKey = std::string(3000, 'k') + "김";
+    for (const std::string& bad : {"1 " + hugeVerb, "1 key " + hugeKey, "1 up 1 2 " + hugeVerb}) {
+        platform::InputScript s;
+        std::string error;
+        EXPECT_FALSE(s.parse(bad, &error));
+        EXPECT_NE(error.find(bad.substr(0, 80)), std::string::npos);
+        EXPECT_EQ(error.find(bad.substr(0, 81)), std::string::npos);
+        EXPECT_LT(error.size(), 160u) << error.size();
     }
 }
 

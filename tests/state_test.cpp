@@ -1,10 +1,13 @@
 #include <SimpleIni.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "headless_fixture.h"
 #include "progress/banners/global_alarm_parents.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
+#include "text/system_messages.h"
 
 namespace {
 
@@ -90,7 +93,10 @@ TEST_F(StateTest, InitializeWithSaveRestoresTheLastSave) {
 
 TEST_F(StateTest, EveryKeyRoundTripsExactly) {
     dataManager& d = data();
-    d.stringName = "김치 [x]=y\n  two  \"q\" \\";
+    // Every character the file must escape, in a name short enough for the keyboard; its line
+    // break loads as a mark, so that the name draws on one line.
+    d.stringName = "김\n[x]=y\"\\";
+    const std::string loadedName = "김?[x]=y\"\\";
     d.gender = "FEMALE";
     d.year = 2;
     d.month = 12;
@@ -132,7 +138,7 @@ TEST_F(StateTest, EveryKeyRoundTripsExactly) {
 
     d.setNewGameValues();
     ASSERT_EQ(loadDataManagerIni(), 0);
-    EXPECT_EQ(d.stringName, saved.stringName);
+    EXPECT_EQ(d.stringName, loadedName);
     EXPECT_EQ(d.gender, "FEMALE");
     EXPECT_EQ(std::make_tuple(d.year, d.month, d.day, d.position, d.currency),
               std::make_tuple(2, 12, 7, 8, 123456));
@@ -162,9 +168,13 @@ TEST_F(StateTest, EveryKeyRoundTripsExactly) {
     EXPECT_EQ(ini.GetSectionSize("CitySetting"), 9 + 45);
     EXPECT_NE(first.find("weather[8, 4] = "), std::string::npos);
 
-    // Saving again without changes writes the same file.
+    // Saving again without changes writes the same file, but for the mark in the name.
     ASSERT_TRUE(saveDataManagerIni());
-    EXPECT_EQ(readSave(), first);
+    std::string expected = first;
+    const std::string escapedBreak = "김\\n[x]";
+    ASSERT_NE(expected.find(escapedBreak), std::string::npos) << first;
+    expected.replace(expected.find(escapedBreak), escapedBreak.size(), "김?[x]");
+    EXPECT_EQ(readSave(), expected);
 }
 
 TEST_F(StateTest, MissingSectionsAndKeysTakeTheirDefaults) {
@@ -264,7 +274,11 @@ TEST_F(StateTest, AFailedSaveLeavesThePreviousFileWhole) {
     game.storage->failNextWriteAfter(40);
     EXPECT_FALSE(saveDataManagerIni());
     EXPECT_EQ(readSave(), before);
-    EXPECT_FALSE(game.storage->exists(std::string(kSaveFileName) + ".tmp"));
+    // Nothing of the failed write is left beside the two files.
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == kSaveFileName || name == kSettingsFileName) << name;
+    }
     d.initializeDataManager();
     EXPECT_EQ(d.currency, 111);
 }
@@ -277,6 +291,29 @@ TEST(DamagedSaveTest, ThePlayerIsToldWhenValuesWereRepaired) {
         ensureDataManager();
         EXPECT_EQ(game.device().messages.size(), damaged ? 1u : 0u);
     }
+}
+
+// A write the disk refuses keeps the new setting for this run and tells the player once; after a
+// write that works, the next failure is told again.
+TEST(SettingsWriteTest, AFailedWriteIsTold) {
+    HeadlessGame game;
+    dataManager& d = ensureDataManager();
+    const std::string before = game.storage->read(kSettingsFileName).value_or("");
+    const std::string told =
+        "Skewer Road: " + std::string(getSystemMessage(d.language, "SETTINGSFAILED"));
+    d.volumeMusic = 5;
+    struct Step {
+        bool diskFull;
+        std::size_t messages;
+    };
+    for (const Step& step : {Step{true, 1}, Step{true, 1}, Step{false, 1}, Step{true, 2}}) {
+        if (step.diskFull) game.storage->failNextWriteAfter(0);
+        EXPECT_EQ(saveSettingManagerIni(), !step.diskFull);
+        ASSERT_EQ(game.device().messages.size(), step.messages);
+        EXPECT_EQ(game.device().messages.back(), told);
+    }
+    EXPECT_EQ(d.volumeMusic, 5);
+    EXPECT_NE(before, game.storage->read(kSettingsFileName).value_or(""));
 }
 
 TEST(SettingsFirstRunTest, CreatesTheFileWithTheDeviceLanguage) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <tuple>
@@ -14,6 +16,7 @@
 #include "headless_fixture.h"
 #include "state/data_manager.h"
 #include "state/save_files.h"
+#include "text/system_messages.h"
 
 namespace {
 
@@ -287,6 +290,40 @@ TEST(TitleScreenTest, PassersByStartOutOfSightAndWalkTheStreet) {
     EXPECT_TRUE(startX < 0 || startX > title.game.rt->roomWidth());
     title.game.run(1);
     EXPECT_EQ(person.x - startX, person.direction == 0 ? -1 : 1);
+}
+
+// What can stand in the save's place that is no save: the title says so, offers a new game and
+// keeps the record a new game, not a save of defaults with no food and no licences.
+TEST(TitleScreenTest, ADamagedSaveIsToldAndOffersANewGame) {
+    using Plant = void (*)(const std::filesystem::path&);
+    const std::vector<std::pair<const char*, Plant>> damages = {
+        {"empty", [](const std::filesystem::path& p) { std::ofstream{p}; }},
+        {"keyless", [](const std::filesystem::path& p) { std::ofstream{p} << "[Other]\nx = 1\n"; }},
+        {"binary",
+         [](const std::filesystem::path& p) { std::ofstream{p} << std::string("\x7f\0\xff[", 4); }},
+        {"folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        {"looped link",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); }},
+    };
+    for (const auto& [what, plant] : damages) {
+        HeadlessGame game;
+        plant(game.folder / kSaveFileName);
+        game.rt->startRoom("roomIntro");
+        game.run(1);
+        const sysIntro& intro = *game.rt->find<sysIntro>();
+        EXPECT_EQ(intro.isEmpty, 1) << what;
+        ASSERT_EQ(game.device().messages.size(), 1u) << what;
+        EXPECT_NE(game.device().messages[0].find(getSystemMessage(0, "SAVEDAMAGED")),
+                  std::string::npos)
+            << what;
+        const dataManager& d = *findDataManager();
+        EXPECT_EQ(d.foodSupply, (std::array<int, 9>{8, 8, 8, 0, 0, 0, 0, 0, 0})) << what;
+        EXPECT_EQ(d.cityEnabled, (std::array<int, 9>{1, 1, 1, 0, 0, 0, 0, 0, 0})) << what;
+    }
+    // A sound save says nothing.
+    TitleScreen sound(true);
+    EXPECT_EQ(sound.intro().isEmpty, 0);
+    EXPECT_TRUE(sound.game.device().messages.empty());
 }
 
 }  // namespace

@@ -438,6 +438,39 @@ INSTANTIATE_TEST_SUITE_P(At, MainSkip,
                                            MainSkipCase{28, 3}),
                          [](const auto& info) { return caseName("step", info.param.step); });
 
+struct MainSkipMoneyCase {
+    int enteredWith;
+    int step;
+    int left;
+};
+
+class MainSkipMoney : public MainLesson, public ::testing::WithParamInterface<MainSkipMoneyCase> {};
+
+// Entered with less than the lesson costs, the skip pays what there is and still gives the
+// mentor's reward; never a debt.
+TEST_P(MainSkipMoney, NeverLeavesNegativeMoney) {
+    run.data->currency = GetParam().enteredWith;
+    playTo(GetParam().step);
+    skip();
+    EXPECT_EQ(run.data->currency, GetParam().left);
+    // The shown money counts towards it without passing below zero on the way.
+    for (int frame = 0; frame < 20 && run.game.rt->exists<tutorialMain>(); ++frame) {
+        EXPECT_GE(lesson->tempCurrency, 0);
+        run.game.run(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EnteredWith, MainSkipMoney,
+                         ::testing::Values(MainSkipMoneyCase{0, 1, 200},
+                                           MainSkipMoneyCase{100, 1, 200},
+                                           MainSkipMoneyCase{300, 12, 200},
+                                           MainSkipMoneyCase{0, 24, 200},
+                                           MainSkipMoneyCase{1000, 1, 636}),
+                         [](const auto& info) {
+                             return "Money" + std::to_string(info.param.enteredWith) + "Step" +
+                                    std::to_string(info.param.step);
+                         });
+
 // ---------------------------------------------------------------- first-day lessons
 
 // The first business day in Chillwood, as the main-screen lesson leaves it.

@@ -14,10 +14,13 @@ export DISPLAY="$display" SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache"
 fail() { echo "$1"; exit 1; }
 geometry() { xdotool getwindowgeometry "$1" | awk '/Geometry/ {print $2}'; }
 
-"$game" --frames 480 --seed 1 --data-dir "$work/data" --dump-state "$work/dump.ini" \
+# A slower build (the sanitizers' one) sets E2E_FRAMES and E2E_SETTLE (seconds to wait once
+# the window is there) so that it takes input in time, and the run outlasts the checks.
+"$game" --frames "${E2E_FRAMES:-480}" --seed 1 --data-dir "$work/data" --dump-state "$work/dump.ini" \
   --screenshot "$work/shot.png" &
 pid=$!
 wid=$(xdotool search --sync --name "Skewer Road" | head -n 1)
+sleep "${E2E_SETTLE:-0}"
 # 2/3 of 900 is 600, in the 2:3 proportion: 400 x 600, 2.5 pixels a unit for the 160 x 240 view.
 [ "$(geometry "$wid")" = 400x600 ] || fail "first window is $(geometry "$wid")"
 sleep 0.5

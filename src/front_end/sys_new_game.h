@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/instance.h"
+#include "state/player_name.h"
 
 // The new-game screen's controller: the player types a name on the on-screen keyboard and picks
 // a gender. Finish writes both into the record and goes on to the story; Return or the back
@@ -44,7 +45,7 @@ class sysNewGame : public platform::Instance {
     double imageIndex = 0;  // the preview's walk
     static constexpr double kImageSpeed = 0.2;
     // The widest name, in the general font.
-    static constexpr double kNameWidth = 64;
+    static constexpr double kNameWidth = kPlayerNameWidth;
 
   private:
     bool leaving() const { return isReturning == 1 || isFinished == 1; }

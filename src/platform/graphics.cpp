@@ -1,5 +1,8 @@
 #include "platform/graphics.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/text_metrics.h"
 #include "platform/utf8.h"
 
@@ -21,8 +24,54 @@ double Graphics::lineHeight(Font font) const {
     return metrics_->lineHeight(font);
 }
 
+namespace {
+
+// Laid-out texts kept between frames; the drawn texts of a screen are few, so a full cache is
+// simply emptied.
+constexpr std::size_t kLayoutCacheLimit = 512;
+
+std::string layoutKey(Font font, std::string_view utf8, double wrapWidth) {
+    std::string key;
+    key.reserve(utf8.size() + 16);
+    key += static_cast<char>('0' + static_cast<int>(font));
+    key += std::to_string(wrapWidth);
+    key += '|';
+    key += utf8;
+    return key;
+}
+
+}  // namespace
+
+std::size_t Graphics::fittingPrefix(Font font, std::string_view utf8, double wrapWidth) const {
+    const std::vector<std::size_t> starts = codePointBoundaries(utf8);
+    const std::size_t count = starts.size() - 1;
+    if (count <= 1) return utf8.size();
+    // Widths grow with the prefix: gallop out from one code point to a prefix that no longer
+    // fits, then halve the gap, so a line costs a few measurements of about its own length
+    // however long the rest of the text is. Every line takes at least one code point.
+    auto fits = [&](std::size_t n) {
+        return textWidth(font, utf8.substr(0, starts[n])) <= wrapWidth;
+    };
+    std::size_t lo = 1, probe = 2;
+    while (probe <= count && fits(probe)) {
+        lo = probe;
+        probe *= 2;
+    }
+    std::size_t hi = std::min(probe - 1, count);
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo + 1) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return starts[lo];
+}
+
 std::vector<std::string> Graphics::layoutLines(Font font, std::string_view utf8,
                                                double wrapWidth) const {
+    std::string key = layoutKey(font, utf8, wrapWidth);
+    if (auto it = layoutCache_.find(key); it != layoutCache_.end()) return it->second;
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start <= utf8.size()) {
@@ -42,25 +91,27 @@ std::vector<std::string> Graphics::layoutLines(Font font, std::string_view utf8,
                 std::string word(paragraph.substr(i, space - i));
                 std::string candidate = line.empty() ? word : line + " " + word;
                 if (line.empty() || textWidth(font, candidate) <= wrapWidth) {
-                    line = candidate;
+                    line = std::move(candidate);
                 } else {
-                    lines.push_back(line);
-                    line = word;
+                    lines.push_back(std::move(line));
+                    line = std::move(word);
                 }
-                while (textWidth(font, line) > wrapWidth && utf8Length(line) > 1) {
-                    std::size_t n = utf8Length(line);
-                    std::size_t fit = n - 1;
-                    while (fit > 1 && textWidth(font, utf8Prefix(line, fit)) > wrapWidth) --fit;
-                    std::string head = utf8Prefix(line, fit);
-                    lines.push_back(head);
-                    line = line.substr(head.size());
+                if (textWidth(font, line) > wrapWidth) {
+                    for (;;) {
+                        const std::size_t head = fittingPrefix(font, line, wrapWidth);
+                        if (head >= line.size()) break;  // the rest fits, or is one code point
+                        lines.push_back(line.substr(0, head));
+                        line.erase(0, head);
+                    }
                 }
                 i = space + 1;
             }
-            lines.push_back(line);
+            lines.push_back(std::move(line));
         }
         start = end + 1;
     }
+    if (layoutCache_.size() >= kLayoutCacheLimit) layoutCache_.clear();
+    layoutCache_.emplace(std::move(key), lines);
     return lines;
 }
 

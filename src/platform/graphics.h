@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -73,7 +74,11 @@ class Graphics {
     double lineHeight(Font font) const;
     // Breaks text into the lines it is drawn as: at "\n", and at spaces (or anywhere inside a
     // word that alone is too long) to stay within wrapWidth.
+    // The result is kept until the same text is laid out at another width.
     std::vector<std::string> layoutLines(Font font, std::string_view utf8, double wrapWidth) const;
+    // Bytes of the longest prefix, whole code points, no wider than wrapWidth (at least one
+    // code point of a text that is not empty).
+    std::size_t fittingPrefix(Font font, std::string_view utf8, double wrapWidth) const;
     // How far below a line's top its ink starts and ends, in view units at scale 1.
     void inkExtent(Font font, std::string_view utf8, double* top, double* bottom) const;
     // Code points that a font cannot draw, for the glyph-coverage check.
@@ -110,6 +115,9 @@ class Graphics {
     double viewWidth_ = 160, viewHeight_ = 240;
     std::unique_ptr<class TextMetrics> metrics_;
     std::vector<DrawnItem>* recorder_ = nullptr;
+
+  private:
+    mutable std::unordered_map<std::string, std::vector<std::string>> layoutCache_;
 };
 
 }  // namespace platform

@@ -33,6 +33,9 @@ class Host {
     virtual ~Host() = default;
     virtual bool ok() const = 0;
     virtual const std::string& error() const = 0;
+    // Tells the player why the game cannot start, where a line on stderr goes unseen (a window
+    // started from a menu shows a message box); the headless host has nothing to add.
+    virtual void showStartFailure(const std::string& /*message*/) {}
     virtual Graphics& graphics() = 0;
     virtual Audio& audio() = 0;
     virtual Device& device() = 0;

@@ -1,8 +1,12 @@
 #include "platform/input_script.h"
 
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+
+#include "platform/utf8.h"
 
 namespace platform {
 
@@ -34,6 +38,16 @@ constexpr std::array<KeyName, 18> kKeyNames{{
     {"9", Key::Digit9},
 }};
 
+// A bad line is quoted in the message, but never more of it than fits on a terminal line: a
+// script of one huge line must not flood the error output.
+constexpr std::size_t kQuotedCodePoints = 80;
+
+std::string quoteLine(const std::string& line) {
+    std::string shown = utf8Prefix(line, kQuotedCodePoints);
+    if (shown.size() < line.size()) shown += "...";
+    return " in \"" + shown + "\"";
+}
+
 }  // namespace
 
 bool keyFromName(const std::string& name, Key* key) {
@@ -50,7 +64,7 @@ bool InputScript::parse(const std::string& text, std::string* error) {
     std::string line;
     int number = 0;
     auto fail = [&](const std::string& why) {
-        if (error) *error = "input line " + std::to_string(number) + ": " + why;
+        if (error) *error = "input line " + std::to_string(number) + ": " + why + quoteLine(line);
         return false;
     };
     while (std::getline(lines, line)) {
@@ -61,6 +75,9 @@ bool InputScript::parse(const std::string& text, std::string* error) {
         std::string frameWord, verb;
         if (!(words >> frameWord) || frameWord[0] == '#') continue;
         std::uint64_t frame = 0;
+        // Digits only: stoull would quietly wrap "-1" round to the last frame there is.
+        if (!std::isdigit(static_cast<unsigned char>(frameWord[0])))
+            return fail("bad frame number");
         try {
             std::size_t used = 0;
             frame = std::stoull(frameWord, &used);
@@ -73,6 +90,7 @@ bool InputScript::parse(const std::string& text, std::string* error) {
         if (verb == "down" || verb == "move" || verb == "up") {
             double x, y;
             if (!(words >> x >> y)) return fail("missing position");
+            if (!std::isfinite(x) || !std::isfinite(y)) return fail("bad position");
             const TouchPhase phase = verb == "down"   ? TouchPhase::Down
                                      : verb == "move" ? TouchPhase::Move
                                                       : TouchPhase::Up;
@@ -94,11 +112,11 @@ bool InputScript::parse(const std::string& text, std::string* error) {
             if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
             in.composition = rest;
         } else {
-            return fail("unknown event '" + verb + "'");
+            return fail("unknown event");
         }
         std::string extra;
         if (verb != "text" && verb != "compose" && (words >> extra) && extra[0] != '#')
-            return fail("unexpected '" + extra + "'");
+            return fail("unexpected words after the event");
     }
     return true;
 }

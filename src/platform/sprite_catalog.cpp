@@ -9,13 +9,35 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// No strip of ours comes near these; a larger figure is a typing error that would ask for a
+// picture of gigabytes.
+constexpr int kMaxFrames = 64;
+constexpr double kMaxFrameUnits = 1024;
+
+}  // namespace
+
 bool SpriteCatalog::load(const std::string& folder, std::string* error) {
     std::vector<fs::path> manifests;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
         if (entry.path().extension() == ".ini") manifests.push_back(entry.path());
+        // Each folder of pictures is described by the manifest of its own name beside it;
+        // without it the game would start with a whole screen's pictures missing.
+        const fs::path manifest = fs::path(entry.path()).concat(".ini");
+        std::error_code ignored;
+        if (entry.is_directory(ignored) && !fs::exists(manifest, ignored)) {
+            if (error) *error = "missing sprite manifest " + manifest.string();
+            return false;
+        }
+    }
     if (ec) {
         if (error) *error = "cannot read sprite folder " + folder;
+        return false;
+    }
+    if (manifests.empty()) {
+        if (error) *error = "no sprite manifest (*.ini) in " + folder;
         return false;
     }
     std::sort(manifests.begin(), manifests.end());
@@ -38,7 +60,14 @@ bool SpriteCatalog::load(const std::string& folder, std::string* error) {
             s.originX = ini.GetDoubleValue(section.pItem, "originX", 0);
             s.originY = ini.GetDoubleValue(section.pItem, "originY", 0);
             if (!file || s.frames < 1 || s.width <= 0 || s.height <= 0) {
-                if (error) *error = manifest.filename().string() + ": bad entry [" + s.name + "]";
+                if (error) *error = manifest.string() + ": bad entry [" + s.name + "]";
+                return false;
+            }
+            if (s.frames > kMaxFrames || s.width > kMaxFrameUnits || s.height > kMaxFrameUnits) {
+                if (error)
+                    *error = manifest.string() + ": [" + s.name + "] asks for " +
+                             std::to_string(s.frames) + " frames of " + std::to_string(s.width) +
+                             " by " + std::to_string(s.height) + " units";
                 return false;
             }
             s.file = (fs::path(folder) / file).string();

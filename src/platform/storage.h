@@ -6,11 +6,20 @@
 
 namespace platform {
 
+// What reading a file found.
+enum class FileState {
+    Missing,     // no file of that name
+    Read,        // read whole
+    Unreadable,  // something is there (a file without permission, a folder) but cannot be read
+};
+
 // Small files in the app's private folder. Writes replace a file atomically: the new contents go
-// to a temporary file in the same folder, are flushed to disk and renamed over the old file, so a
-// crash, a kill or a full disk mid-write leaves the previous file whole.
+// to a temporary file of this write's own in the same folder, are flushed to disk and renamed
+// over the old file, so a crash, a kill, a full disk or a second running game mid-write leaves
+// the previous file whole.
 class Storage {
   public:
+    // Makes the folder when needed and removes temporary files that a killed write left behind.
     explicit Storage(std::string folder);
 
     const std::string& folder() const { return folder_; }
@@ -18,6 +27,8 @@ class Storage {
 
     bool exists(const std::string& name) const;
     std::optional<std::string> read(const std::string& name) const;
+    // Like read, but tells a missing file apart from one that is there and cannot be read.
+    FileState readFile(const std::string& name, std::string* contents) const;
     // False when the file could not be written; the old file is then untouched.
     bool writeAtomic(const std::string& name, const std::string& contents);
     bool remove(const std::string& name);

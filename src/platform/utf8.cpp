@@ -15,6 +15,21 @@ int sequenceLength(unsigned char b) {
 
 }  // namespace
 
+std::vector<std::size_t> codePointBoundaries(std::string_view text) {
+    std::vector<std::size_t> starts;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        starts.push_back(i);
+        const int n = sequenceLength(static_cast<unsigned char>(text[i]));
+        bool ok = n > 0 && i + n <= text.size();
+        for (int k = 1; ok && k < n; ++k)
+            ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        i += ok ? n : 1;
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
 std::vector<char32_t> decodeUtf8(std::string_view text) {
     std::vector<char32_t> out;
     std::size_t i = 0;

@@ -18,6 +18,8 @@ struct RecordDuties {
     int (*drawWeather)(int city) = nullptr;
     // Fills a record just made: the save and settings files, as the title screen reads them.
     void (*openRecord)(dataManager&) = nullptr;
+    // Tells the player that the settings file could not be written (once, until a write works).
+    void (*tellSettingsNotSaved)(dataManager&) = nullptr;
 };
 
 RecordDuties& recordDuties();

@@ -11,6 +11,8 @@
 #include "platform/number_text.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
+#include "state/player_name.h"
+#include "state/record_duties.h"
 #include "state/save_layout.h"
 
 namespace {
@@ -167,6 +169,19 @@ int applyLayout(const std::vector<SaveKey>& layout, const std::string& text) {
 }
 
 int gLastRepairs = 0;
+bool gLastSaveDamaged = false;
+// Told once until a write succeeds again: every volume click must not raise the same box.
+bool gSettingsFailureTold = false;
+
+// Whether the text holds at least one of the layout's keys; a file with none is no save at all
+// (emptied, cut short, or something else written in its place).
+bool holdsAnyKey(const std::vector<SaveKey>& layout, const std::string& text) {
+    CSimpleIniA ini;
+    if (ini.LoadData(text.data(), text.size()) < 0) return false;
+    for (const SaveKey& k : layout)
+        if (ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr)) return true;
+    return false;
+}
 
 platform::Storage& storage() {
     return platform::Runtime::current().storage();
@@ -184,6 +199,14 @@ std::string settingsFileText() {
 void applySaveText(const std::string& text) {
     dataManager& d = ensureDataManager();
     gLastRepairs = applyLayout(saveLayout(d), text);
+    // A name edited by hand may be of any length and hold anything; it is kept to what the
+    // keyboard could have typed, so that it draws on one line inside its boxes. The record's
+    // own placeholder for a missing name is no typed name and stays whole.
+    if (std::string showable = getShowableName(d.stringName);
+        showable != d.stringName && d.stringName != kDefaultPlayerName) {
+        d.stringName = std::move(showable);
+        ++gLastRepairs;
+    }
     if (d.gender != "MALE" && d.gender != "FEMALE") {
         d.gender = "MALE";
         ++gLastRepairs;
@@ -206,19 +229,37 @@ void applySettingsText(const std::string& text) {
     applyLayout(settingsLayout(ensureDataManager()), text);
 }
 
+bool saveFileDamaged() {
+    return gLastSaveDamaged;
+}
+
 bool saveDataManagerIni() {
     return storage().writeAtomic(kSaveFileName, saveFileText());
 }
 
 int loadDataManagerIni() {
-    auto text = storage().read(kSaveFileName);
-    if (!text) return 1;
-    applySaveText(*text);
+    std::string text;
+    const platform::FileState state = storage().readFile(kSaveFileName, &text);
+    gLastSaveDamaged =
+        state == platform::FileState::Unreadable ||
+        (state == platform::FileState::Read && !holdsAnyKey(saveLayout(ensureDataManager()), text));
+    gLastRepairs = 0;  // what an earlier load repaired says nothing about this one
+    if (state != platform::FileState::Read || gLastSaveDamaged) return 1;
+    applySaveText(text);
     return 0;
 }
 
 bool saveSettingManagerIni() {
-    return storage().writeAtomic(kSettingsFileName, settingsFileText());
+    if (storage().writeAtomic(kSettingsFileName, settingsFileText())) {
+        gSettingsFailureTold = false;
+        return true;
+    }
+    // The new volume or language stays in use for this run; the player learns it will not last.
+    if (!gSettingsFailureTold) {
+        gSettingsFailureTold = true;
+        if (auto tell = recordDuties().tellSettingsNotSaved) tell(ensureDataManager());
+    }
+    return false;
 }
 
 void loadSettingManagerIni(int firstRunLanguage) {

@@ -8,9 +8,14 @@ inline constexpr const char* kSettingsFileName = "settingMst.sav";
 // Writes the whole progress to the save file, replacing the old one atomically. False when
 // nothing could be written; the previous save is then still whole.
 bool saveDataManagerIni();
-// 0 when a save file was read into the record, 1 when there is none (nothing changes then).
+// 0 when a save file was read into the record, 1 when there is none or it is damaged (nothing
+// changes then).
 int loadDataManagerIni();
-// Writes the volumes and the language; false when the file could not be written.
+// Whether the last load found a save that is no save: empty, unreadable, without any of its keys,
+// or a folder in its place. The title then says so and offers a new game.
+bool saveFileDamaged();
+// Writes the volumes and the language; false when the file could not be written, and the player
+// is told (once, until a write succeeds again).
 bool saveSettingManagerIni();
 // Reads the settings; on the first run there are none, so it takes the language it is given
 // (the system's) and writes them.

@@ -11,7 +11,7 @@ struct SystemMessage {
     Bilingual text;
 };
 
-constexpr std::array<SystemMessage, 10> kSystemMessages = {{
+constexpr std::array<SystemMessage, 12> kSystemMessages = {{
     {"SAVED", {"Game Saved.", "게임 저장 완료."}},
     {"SAVEFAILED", {"Save failed!", "저장 실패!"}},
     {"DELETEFAILED",
@@ -19,6 +19,12 @@ constexpr std::array<SystemMessage, 10> kSystemMessages = {{
     {"SAVEREPAIRED",
      {"Some values in your saved game were damaged and have been set to safe ones.",
       "저장된 게임의 일부 값이 손상되어 안전한 값으로 바꾸었습니다."}},
+    {"SAVEDAMAGED",
+     {"Your saved game is damaged and cannot be loaded. You can start a new game.",
+      "저장된 게임이 손상되어 불러올 수 없습니다. 새 게임을 시작할 수 있습니다."}},
+    {"SETTINGSFAILED",
+     {"Your settings could not be saved. They will be used until you close the game.",
+      "설정을 저장하지 못했습니다. 게임을 닫을 때까지만 적용됩니다."}},
     {"Exit00", {"Are you sure you", "게임을 종료"}},
     {"Exit01", {"want to exit?", "하시겠습니까?"}},
     {"Exit10", {"Are you sure you want to", "게임을 저장하지 않고"}},

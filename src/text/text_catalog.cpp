@@ -40,9 +40,9 @@ constexpr std::array<TutorialTable, 3> kTutorialTables = {{
      getDialogueTutorialInGameSpeaker},
 }};
 
-constexpr std::array<std::string_view, 10> kSystemMessageKeys = {
-    "SAVED",  "SAVEFAILED", "DELETEFAILED", "SAVEREPAIRED", "Exit00",
-    "Exit01", "Exit10",     "Exit11",       "Delete0",      "Delete1"};
+constexpr std::array<std::string_view, 12> kSystemMessageKeys = {
+    "SAVED",  "SAVEFAILED", "DELETEFAILED", "SAVEREPAIRED", "SAVEDAMAGED", "SETTINGSFAILED",
+    "Exit00", "Exit01",     "Exit10",       "Exit11",       "Delete0",     "Delete1"};
 
 }  // namespace
 

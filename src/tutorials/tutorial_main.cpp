@@ -101,12 +101,19 @@ std::string tutorialMain::sideLine() const {
 
 namespace {
 
+// The lesson's prices are fixed, but the money it is entered with is not (a hand-edited save,
+// a development jump into the room): a payment takes what there is and never goes below zero.
+void payFromLesson(dataManager& data, int amount) {
+    data.currency = std::max(0, data.currency - amount);
+}
+
 // What the lesson leaves in the record once every move from `step` on is made: paid for as the
 // lesson would have, then the outcome itself. The calendar moves only with the journey.
 void applyLessonOutcome(dataManager& data, int step) {
-    if (step <= 10) data.currency -= getUpgradeCost(kUpgradeGrill);
-    if (step <= 17) data.currency -= getUnlockCost();
-    if (step <= kMainBuyStep) data.currency -= getPriceFood(kMainLessonCity) * kMainMushroomTarget;
+    if (step <= 10) payFromLesson(data, getUpgradeCost(kUpgradeGrill));
+    if (step <= 17) payFromLesson(data, getUnlockCost());
+    if (step <= kMainBuyStep)
+        payFromLesson(data, getPriceFood(kMainLessonCity) * kMainMushroomTarget);
     if (step <= kMainQuestPanelStep) addCurrency(data.currency, getRewardCurrency());
     data.upgradeState[kUpgradeGrill] = 1;
     data.position = kMainLessonCity;
@@ -267,16 +274,16 @@ void tutorialMain::actOn(const MainStep& s) {
                 saveSucceeded = saveLessonOutcome(*data, s.step + 1) ? 1 : 0;
                 break;
             case MainEffect::PayUpgrade:
-                data->currency -= getUpgradeCost(kUpgradeGrill);
+                payFromLesson(*data, getUpgradeCost(kUpgradeGrill));
                 ++data->upgradeState[kUpgradeGrill];
                 break;
             case MainEffect::PayLicence:
-                data->currency -= getUnlockCost();
+                payFromLesson(*data, getUnlockCost());
                 data->cityEnabled[kMainLessonCity] = 1;
                 break;
             case MainEffect::BuyMushrooms:
                 addSaturating(data->foodSupply[kMainLessonCity], resourceAmmount, kMaxFoodStock);
-                data->currency -= getPriceFood(kMainLessonCity) * resourceAmmount;
+                payFromLesson(*data, getPriceFood(kMainLessonCity) * resourceAmmount);
                 break;
             case MainEffect::MainQuestOne:
                 data->mainQuestNumber = 1;

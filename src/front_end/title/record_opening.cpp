@@ -18,6 +18,12 @@ void openRecord(dataManager& data) {
             "Skewer Road", std::string(getSystemMessage(data.language, "SAVEREPAIRED")));
 }
 
+void tellSettingsNotSaved(dataManager& data) {
+    data.runtime().device().messageBox(
+        "Skewer Road", std::string(getSystemMessage(data.language, "SETTINGSFAILED")));
+}
+
 void registerRecordOpening() {
     recordDuties().openRecord = openRecord;
+    recordDuties().tellSettingsNotSaved = tellSettingsNotSaved;
 }

@@ -14,6 +14,7 @@
 #include "state/data_manager.h"
 #include "state/save_files.h"
 #include "text/art_labels.h"
+#include "text/system_messages.h"
 
 namespace {
 
@@ -38,6 +39,10 @@ sysIntro::sysIntro() {
     ensureDataManager();
     isEmpty = loadDataManagerIni();
     loadSettingManagerIni(systemLanguage());
+    // A save that cannot be loaded is said so here; the panel then offers a new game.
+    if (saveFileDamaged())
+        device().messageBox("Skewer Road", std::string(getSystemMessage(
+                                               ensureDataManager().language, "SAVEDAMAGED")));
     setScreenResolution();
     loadState = 0;
     popUpState = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,6 +36,21 @@ constexpr int kSettleFrames = 12;
 // Finished pictures turned into textures per frame; a handful keeps every frame short.
 constexpr int kUploadsPerFrame = 8;
 
+// Whether a file can be an SVG picture at all: it opens a drawing and ends by closing it. Only
+// its two ends are read, so every start can afford it (drawing each picture once to try it
+// would cost most of the start-up); a picture that passes and still cannot be drawn is caught
+// on its first use.
+bool looksLikeSvgFile(const std::string& path, std::uintmax_t size) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 1024)), '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    const std::uintmax_t tailSize = std::min<std::uintmax_t>(size, 256);
+    std::string tail(static_cast<std::size_t>(tailSize), '\0');
+    in.seekg(static_cast<std::streamoff>(size - tailSize));
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return in && head.find("<svg") != std::string::npos && tail.find("</svg>") != std::string::npos;
+}
+
 }  // namespace
 
 SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
@@ -46,10 +62,14 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     for (SpriteId id = 0; id < catalog_.size(); ++id) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(catalog_.info(id).file, ec);
-        if ((ec || size == 0) && loadError_.empty())
+        if (!loadError_.empty()) continue;
+        if (ec || size == 0)
             loadError_ = "missing picture " + catalog_.info(id).file;
+        else if (!looksLikeSvgFile(catalog_.info(id).file, size))
+            loadError_ = "picture cannot be drawn: " + catalog_.info(id).file;
     }
     sprites_.resize(catalog_.size());
+    undrawable_.assign(catalog_.size(), false);
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -286,6 +306,7 @@ const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
     if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
     SpriteTexture& t = sprites_[id];
     if (t.texture) return &t;
+    if (undrawable_[id]) return nullptr;
     // While a new density is being made the workers' results are for it, not for the set now
     // drawn: a picture first needed meanwhile is made here, to match the others.
     SDL_Surface* surface = pendingPpu_ > 0 ? nullptr : background_.take(id);
@@ -293,7 +314,12 @@ const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
         if (pendingPpu_ <= 0) background_.claim(id);
         surface = rasteriseSprite(id, texturePpu_);
     }
-    return upload(id, surface) ? &t : nullptr;
+    if (upload(id, surface)) return &t;
+    // Tried once and said once: a picture that cannot be drawn is not tried again every frame.
+    undrawable_[id] = true;
+    std::fprintf(stderr, "skewer-road: picture cannot be drawn: %s\n",
+                 catalog_.info(id).file.c_str());
+    return nullptr;
 }
 
 void SdlGraphics::toPixels(double ux, double uy, float* px, float* py) const {

@@ -133,6 +133,7 @@ class SdlGraphics : public Graphics {
     mutable std::mutex svgMutex_;
     mutable std::vector<std::string> svgSources_;
     std::vector<SpriteTexture> sprites_;
+    std::vector<bool> undrawable_;                    // failed once; never tried again
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (font, scale in percent)
     std::unordered_map<std::string, TextTexture> texts_;
     std::vector<Surface> surfaces_;

@@ -85,6 +85,9 @@ class WindowHost : public Host {
 
     bool ok() const override { return error_.empty(); }
     const std::string& error() const override { return error_; }
+    void showStartFailure(const std::string& message) override {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skewer Road", message.c_str(), window_);
+    }
     Graphics& graphics() override { return *graphics_; }
     Audio& audio() override { return *audio_; }
     Device& device() override { return *device_; }
