@@ -52,9 +52,11 @@ struct Screen;
 using ScreenSetUp = std::function<void(HeadlessGame&, dataManager&)>;
 
 // A text that must stay inside a picture (a count in its window, a sum on its card), or inside
-// a part of it given from the picture's top left corner.
+// a part of it given from the picture's top left corner. Without a text, every text that lies
+// on the picture must stay on it: a line running off a panel only shows the map beneath, which
+// covers nothing, so only this rule sees it.
 struct Containment {
-    std::string_view text;  // a part of the text
+    std::string_view text;  // a part of the text; empty: all the texts on the picture
     std::string_view sprite;
     Rect part{};
 };
@@ -267,7 +269,8 @@ const std::vector<Screen>& screens() {
              startMain(game);
              openMainPanel(game, game.rt->find<sysMain>()->childPopUpExit.get());
          },
-         {}},
+         // The paper inside the panel's rim.
+         {{"", "sprMainPopUpExit", {3, 0, 113, 62}}}},
         {"Settings",
          [](HeadlessGame& game, dataManager&) {
              startMain(game);
@@ -289,6 +292,18 @@ const std::vector<Screen>& screens() {
              game.run(60);
          },
          {}},
+        {"PhoneExit",
+         [](HeadlessGame& game, dataManager&) {
+             game.rt->startRoom(kRoomInGame);
+             game.run(30);
+             auto& phone = *game.rt->find<sysInGamePhoneManager>();
+             phone.enabled = 1;
+             game.run(60);
+             phone.menuState = kPhoneExit;
+             game.run(2);
+         },
+         // The exit app's dialog card, inside its rim.
+         {{"", "sprInGamePhoneApp", {5, 56, 115, 126}}}},
         {"StoryLesson",
          [](HeadlessGame& game, dataManager&) {
              game.rt->startRoom("roomTutorialStory");
@@ -449,6 +464,7 @@ TEST_P(ScreenLayout, EveryTextIsWholeUncoveredAndInTheLanguage) {
         bool found = false;
         for (const std::size_t i : texts) {
             if (drawn[i].what.find(rule.text) == std::string::npos) continue;
+            if (rule.text.empty() && !overlap(drawn[i].ink, area)) continue;
             found = true;
             EXPECT_TRUE(inside(drawn[i].ink, area))
                 << describe(drawn[i]) << " leaves " << rule.sprite;

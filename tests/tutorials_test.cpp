@@ -294,6 +294,45 @@ TEST_F(MainLesson, SkippingBeforeTheSaveStepStillWritesTheSave) {
     EXPECT_EQ(lesson->saveSucceeded, 1);
 }
 
+// Whatever way the lesson is left, the save on disk is the game the player goes on with: a grill,
+// Chillwood's licence, the Mushrooms and the pocket money, never the truck in Aisenfelde with
+// nothing to sell. The save panel's write already holds that outcome.
+struct LessonSaveCase {
+    const char* name;
+    int skipAt;  // 0: played to the end
+};
+
+class MainLessonSavedGame : public MainLesson,
+                            public ::testing::WithParamInterface<LessonSaveCase> {};
+
+TEST_P(MainLessonSavedGame, IsTheRecordTheFirstDayStartsFrom) {
+    if (GetParam().skipAt == 0) {
+        playTo(kMainSaveStep + 1);
+        const auto written = run.game.storage->read(kSaveFileName);
+        ASSERT_TRUE(written);
+        const std::string live = saveFileText();  // still before the purchases
+        applySaveText(*written);
+        expectFirstDayRecord();
+        applySaveText(live);
+        playTo(kMainEndStep);
+    } else {
+        playTo(GetParam().skipAt);
+        skip();
+    }
+    run.game.run(1);
+    const auto written = run.game.storage->read(kSaveFileName);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(*written, saveFileText());
+    expectFirstDayRecord();
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, MainLessonSavedGame,
+                         ::testing::Values(LessonSaveCase{"SkippedBeforeSaving", 1},
+                                           LessonSaveCase{"SkippedAfterSaving", 12},
+                                           LessonSaveCase{"SkippedAfterTheJourney", 24},
+                                           LessonSaveCase{"Finished", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // On a phone whose banner strip is taller than the status bar, a tap on the strip (the house
 // banner's) never skips the lesson; a tap on the tab as drawn below it does.
 TEST(MainLessonSkipTab, TakesOnlyTouchesOnTheTabAsDrawn) {

@@ -1,6 +1,7 @@
 #include "menus/gui_main_pop_up_exit.h"
 
 #include "front_end/room_names.h"
+#include "menus/question_lines.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/graphics.h"
@@ -22,6 +23,9 @@ constexpr std::array<ExitButton, 2> kButtons{{
     {{-55, 16, 0, 32}, 0},
     {{0, 16, 55, 32}, 2},
 }};
+
+// The paper inside the panel's rim, with a little air at each end.
+constexpr double kQuestionWidth = 104;
 
 // The question, one key a line, centred on these points.
 struct QuestionLine {
@@ -90,10 +94,9 @@ void guiMainPopUpExit::drawWhileOpen() {
         const ExitButton& b = kButtons[i];
         g.drawSprite(button_, b.frame + btnState[i], c.x + b.area.left, c.y + b.area.top);
     }
-    for (const QuestionLine& line : kQuestion)
-        g.drawText(platform::Font::General, c.x + line.x, c.y + line.y,
-                   getSystemMessage(language, line.key),
-                   {.halign = platform::HAlign::Center,
-                    .valign = platform::VAlign::Middle,
-                    .color = platform::kBlack});
+    const QuestionLine& upper = kQuestion[0];
+    const QuestionLine& lower = kQuestion[1];
+    drawQuestionLines(g, c.x + upper.x, c.y + upper.y, c.y + lower.y,
+                      getSystemMessage(language, upper.key), getSystemMessage(language, lower.key),
+                      kQuestionWidth);
 }

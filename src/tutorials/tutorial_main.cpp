@@ -101,6 +101,49 @@ std::string tutorialMain::sideLine() const {
 
 namespace {
 
+// The lesson's prices are fixed, but the money it is entered with is not (a hand-edited save,
+// a development jump into the room): a payment takes what there is and never goes below zero.
+void payFromLesson(dataManager& data, int amount) {
+    data.currency = std::max(0, data.currency - amount);
+}
+
+// What the lesson leaves in the record once every move from `step` on is made: paid for as the
+// lesson would have, then the outcome itself. The calendar moves only with the journey.
+void applyLessonOutcome(dataManager& data, int step) {
+    if (step <= 10) payFromLesson(data, getUpgradeCost(kUpgradeGrill));
+    if (step <= 17) payFromLesson(data, getUnlockCost());
+    if (step <= kMainBuyStep)
+        payFromLesson(data, getPriceFood(kMainLessonCity) * kMainMushroomTarget);
+    if (step <= kMainQuestPanelStep) addCurrency(data.currency, getRewardCurrency());
+    data.upgradeState[kUpgradeGrill] = 1;
+    data.position = kMainLessonCity;
+    data.foodSupply[kMainLessonCity] = kMainMushroomTarget;
+    data.cityEnabled[kMainLessonCity] = 1;
+    data.mainQuestNumber = 1;
+}
+
+// The save panel comes before the lesson's purchases, yet a game loaded from that save must be
+// the one the lesson hands over (a grill, Chillwood's licence and stock), not a truck in
+// Aisenfelde that can sell nothing. So the save holds the outcome; the live record moves on
+// step by step as the player makes the moves.
+bool saveLessonOutcome(dataManager& data, int step) {
+    const int currency = data.currency;
+    const int grill = data.upgradeState[kUpgradeGrill];
+    const int position = data.position;
+    const int mushrooms = data.foodSupply[kMainLessonCity];
+    const int licence = data.cityEnabled[kMainLessonCity];
+    const int quest = data.mainQuestNumber;
+    applyLessonOutcome(data, step);
+    const bool saved = saveDataManagerIni();
+    data.currency = currency;
+    data.upgradeState[kUpgradeGrill] = grill;
+    data.position = position;
+    data.foodSupply[kMainLessonCity] = mushrooms;
+    data.cityEnabled[kMainLessonCity] = licence;
+    data.mainQuestNumber = quest;
+    return saved;
+}
+
 bool typesSideLine(int step) {
     return step == kMainMushroomStep || step == kMainBuyStep || step == kMainQuestPanelStep;
 }
@@ -110,6 +153,12 @@ bool typesSideLine(int step) {
 void tutorialMain::step() {
     countMoney();
     if (tutorialStep >= kMainEndStep) {
+        // Finished or skipped, the save is rewritten with exactly the record the first business
+        // day starts from (the journey's days included), so quitting now loses nothing.
+        if (!outcomeSaved_) {
+            outcomeSaved_ = true;
+            saveSucceeded = saveDataManagerIni() ? 1 : 0;
+        }
         if (fadeOut() && !leaving_) {
             leaving_ = true;
             // The opening lesson goes along into the business day and runs there.
@@ -215,16 +264,6 @@ void tutorialMain::releaseStep(double x, double y) {
     if (typesSideLine(before) && typesSideLine(tutorialStep)) finishTypewriter();
 }
 
-namespace {
-
-// The lesson's prices are fixed, but the money it is entered with is not (a hand-edited save,
-// a development jump into the room): a payment takes what there is and never goes below zero.
-void payFromLesson(dataManager& data, int amount) {
-    data.currency = std::max(0, data.currency - amount);
-}
-
-}  // namespace
-
 void tutorialMain::actOn(const MainStep& s) {
     if (s.sound) audio().play("sfxTab");
     dataManager* data = findDataManager();
@@ -232,7 +271,7 @@ void tutorialMain::actOn(const MainStep& s) {
         switch (s.effect) {
             case MainEffect::SaveGame:
                 // The save panel that follows says so: the new game is really on disk.
-                saveSucceeded = saveDataManagerIni() ? 1 : 0;
+                saveSucceeded = saveLessonOutcome(*data, s.step + 1) ? 1 : 0;
                 break;
             case MainEffect::PayUpgrade:
                 payFromLesson(*data, getUpgradeCost(kUpgradeGrill));
@@ -270,21 +309,7 @@ void tutorialMain::forgetPress() {
 void tutorialMain::skipLesson() {
     dialogueLock = 0;
     dialogueNumber = kMainLastLine + 1;
-    // The save step writes the new game as it stands before the lesson's purchases.
-    if (tutorialStep <= kMainSaveStep) saveSucceeded = saveDataManagerIni() ? 1 : 0;
-    if (dataManager* data = findDataManager()) {
-        // What the player has not done yet is paid as the lesson would have.
-        if (tutorialStep <= 10) payFromLesson(*data, getUpgradeCost(kUpgradeGrill));
-        if (tutorialStep <= 17) payFromLesson(*data, getUnlockCost());
-        if (tutorialStep <= kMainBuyStep)
-            payFromLesson(*data, getPriceFood(kMainLessonCity) * kMainMushroomTarget);
-        if (tutorialStep <= kMainQuestPanelStep) addCurrency(data->currency, getRewardCurrency());
-        data->upgradeState[kUpgradeGrill] = 1;
-        data->position = kMainLessonCity;
-        data->foodSupply[kMainLessonCity] = kMainMushroomTarget;
-        data->cityEnabled[kMainLessonCity] = 1;
-        data->mainQuestNumber = 1;
-    }
+    if (dataManager* data = findDataManager()) applyLessonOutcome(*data, tutorialStep);
     tutorialStep = kMainEndStep;
 }
 

@@ -54,6 +54,7 @@ class tutorialMain : public tutorialLesson {
     void drawPointers() const;
 
     bool leaving_ = false;
+    bool outcomeSaved_ = false;
 };
 
 // The imitated panel of a main-screen lesson step, with the waited-for button in frame

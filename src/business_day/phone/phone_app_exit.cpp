@@ -5,11 +5,15 @@
 #include "business_day/phone/phone_layout.h"
 #include "business_day/phone/sys_in_game_phone_manager.h"
 #include "front_end/room_names.h"
+#include "menus/question_lines.h"
 #include "platform/runtime.h"
 #include "state/data_manager.h"
 #include "text/system_messages.h"
 
 namespace {
+
+// The dialog card inside its rim, with a little air at each end.
+constexpr double kExitQuestionWidth = 104;
 
 std::string question(const dataManager& data, const char* key) {
     return std::string(data.language == kLanguageKorean ? getSystemMessageKorean(key)
@@ -59,12 +63,10 @@ void drawPhoneExitApp(const PhoneScreenView& v) {
     const double sx = v.sx, sy = v.sy;
     v.g.drawSprite(v.sprites.screen, 1, sx, sy, {.alpha = v.veil});
     v.g.drawSprite(v.sprites.appPanel, kPhoneExit, sx, sy);
-    // The question's two lines share the dialog's space between its red band and the buttons.
-    const platform::TextStyle line{.halign = platform::HAlign::Center,
-                                   .valign = platform::VAlign::Middle,
-                                   .color = platform::kBlack};
-    v.g.drawText(platform::Font::General, sx, sy - 13, question(v.data, "Exit10"), line);
-    v.g.drawText(platform::Font::General, sx, sy, question(v.data, "Exit11"), line);
+    // The question's two lines share the dialog's space between its red band and the buttons,
+    // and stay inside its rim.
+    drawQuestionLines(v.g, sx, sy - 13, sy, question(v.data, "Exit10"), question(v.data, "Exit11"),
+                      kExitQuestionWidth);
     v.g.drawSprite(v.sprites.exitButton, v.manager.exitButtonTouched[0] == 1 ? 1 : 0,
                    sx + kExitYes.left, sy + kExitYes.top);
     v.g.drawSprite(v.sprites.exitButton, v.manager.exitButtonTouched[1] == 1 ? 3 : 2,
