@@ -100,6 +100,17 @@ const std::vector<Screen>& screens() {
              startMain(game);
          },
          {}},
+        {"TopBarAfterEnterKey",
+         [](HeadlessGame& game, dataManager& data) {
+             // The development key resizes the view under a running main screen; its bar keeps
+             // below the banner strip, which the new height makes taller or shorter.
+             data.devKeysEnabled = true;
+             startMain(game);
+             game.frame(HeadlessGame::key(platform::Key::Enter));
+             game.frame(HeadlessGame::key(platform::Key::Enter));
+             game.run(2);
+         },
+         {}},
         {"StatusBar",
          [](HeadlessGame& game, dataManager& data) {
              data.currency = kRichPlayer;
