@@ -1,5 +1,5 @@
-"""What every sprite generator of the game shares: the folders, the base palette and the
-formatting of numbers and attributes in the SVG output."""
+"""What every sprite generator of the game shares: the folders, the base palette, the
+formatting of numbers and attributes in the SVG output, and the base of each family's writer."""
 
 import os
 
@@ -45,3 +45,38 @@ def attrs(**kw):
         k = k.rstrip("_").replace("_", "-")
         out.append('%s="%s"' % (k, f(v)))
     return " ".join(out)
+
+
+class SvgSheet:
+    """What every family's SVG writer shares: the sheet's size, its gradient definitions and
+    elements, unique ids, and the plain shapes. Each family's writer adds its gradients and
+    its own way of closing the document."""
+
+    def __init__(self, width, height):
+        self.width = width
+        self.height = height
+        self.defs = []
+        self.body = []
+        self._ids = 0
+
+    def add(self, s):
+        self.body.append(s)
+
+    def uid(self, prefix):
+        self._ids += 1
+        return "%s%d" % (prefix, self._ids)
+
+    def rect(self, x, y, w, h, **kw):
+        self.add("<rect %s/>" % attrs(x=x, y=y, width=w, height=h, **kw))
+
+    def circle(self, cx, cy, r, **kw):
+        self.add("<circle %s/>" % attrs(cx=cx, cy=cy, r=r, **kw))
+
+    def ellipse(self, cx, cy, rx, ry, **kw):
+        self.add("<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, **kw))
+
+    def path(self, d, **kw):
+        self.add('<path d="%s" %s/>' % (d, attrs(**kw)))
+
+    def end(self):
+        self.add("</g>")

@@ -1,6 +1,6 @@
 """The business day's tones and the SVG shapes every family of its sprites draws with."""
 
-from art_common import INK, attrs, f
+from art_common import INK, SvgSheet, attrs, f
 
 
 # A few extra tones, used sparingly.
@@ -109,19 +109,8 @@ def rrect_path(x, y, w, h, r):
                f(x + r), f(y)))
 
 
-class Svg:
+class Svg(SvgSheet):
     """Collects gradient definitions and elements for one sprite sheet."""
-
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def uid(self, prefix):
-        self._ids += 1
-        return "%s%d" % (prefix, self._ids)
 
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         gid = self.uid("l")
@@ -141,9 +130,6 @@ class Svg:
                          'gradientUnits="userSpaceOnUse">%s</radialGradient>'
                          % (gid, f(cx), f(cy), f(r), f(cx), f(cy), s))
         return "url(#%s)" % gid
-
-    def add(self, item):
-        self.body.append(item)
 
     def text(self):
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n'

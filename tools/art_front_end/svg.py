@@ -2,7 +2,7 @@
 
 import re
 
-from art_common import attrs, f
+from art_common import SvgSheet, attrs, f
 
 
 # A few extra tones, used sparingly.
@@ -14,22 +14,8 @@ PANEL_DARK = "#241c2b"
 PANEL_LIGHT = "#5a4a66"
 
 
-class Svg:
+class Svg(SvgSheet):
     """Collects elements and gradient definitions for one sprite sheet."""
-
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def add(self, s):
-        self.body.append(s)
-
-    def uid(self, prefix):
-        self._ids += 1
-        return "%s%d" % (prefix, self._ids)
 
     def linear(self, stops, x1, y1, x2, y2):
         """A linear gradient in view units (user space), which the loader handles reliably."""
@@ -60,20 +46,8 @@ class Svg:
         return "url(#%s)" % gid
 
     # Element shortcuts. Keyword arguments become presentation attributes.
-    def rect(self, x, y, w, h, **kw):
-        self.add("<rect %s/>" % attrs(x=x, y=y, width=w, height=h, **kw))
-
-    def circle(self, cx, cy, r, **kw):
-        self.add("<circle %s/>" % attrs(cx=cx, cy=cy, r=r, **kw))
-
-    def ellipse(self, cx, cy, rx, ry, **kw):
-        self.add("<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, **kw))
-
     def line(self, x1, y1, x2, y2, **kw):
         self.add("<line %s/>" % attrs(x1=x1, y1=y1, x2=x2, y2=y2, **kw))
-
-    def path(self, d, **kw):
-        self.add('<path d="%s" %s/>' % (d, attrs(**kw)))
 
     def polygon(self, pts, **kw):
         self.add(
@@ -87,9 +61,6 @@ class Svg:
 
     def group(self, transform):
         self.add('<g transform="%s">' % transform)
-
-    def end(self):
-        self.add("</g>")
 
     def text(self):
         defs = "<defs>%s</defs>\n" % "".join(self.defs) if self.defs else ""

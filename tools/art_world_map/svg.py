@@ -1,6 +1,6 @@
 """The main screen's tones, its colour helpers and the SVG writer every family draws with."""
 
-from art_common import INK, WHITE, attrs, f
+from art_common import INK, WHITE, SvgSheet, attrs, f
 
 
 # Panels share the front end's dark plum, plus a paper variant for panels with dark text.
@@ -65,22 +65,8 @@ def pts(points):
     return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
 
 
-class Svg:
+class Svg(SvgSheet):
     """Collects elements and gradient definitions for one sprite sheet."""
-
-    def __init__(self, width, height):
-        self.width = width
-        self.height = height
-        self.defs = []
-        self.body = []
-        self._ids = 0
-
-    def add(self, s):
-        self.body.append(s)
-
-    def uid(self, prefix):
-        self._ids += 1
-        return "%s%d" % (prefix, self._ids)
 
     def _stops(self, stops):
         out = []
@@ -104,21 +90,9 @@ class Svg:
                          'r="%s">%s</radialGradient>' % (gid, f(cx), f(cy), f(r), self._stops(stops)))
         return "url(#%s)" % gid
 
-    def rect(self, x, y, w, h, **kw):
-        self.add("<rect %s/>" % attrs(x=x, y=y, width=w, height=h, **kw))
-
-    def circle(self, cx, cy, r, **kw):
-        self.add("<circle %s/>" % attrs(cx=cx, cy=cy, r=r, **kw))
-
-    def ellipse(self, cx, cy, rx, ry, **kw):
-        self.add("<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, **kw))
-
     def line(self, x1, y1, x2, y2, **kw):
         kw.setdefault("stroke_linecap", "round")
         self.add("<line %s/>" % attrs(x1=x1, y1=y1, x2=x2, y2=y2, **kw))
-
-    def path(self, d, **kw):
-        self.add('<path d="%s" %s/>' % (d, attrs(**kw)))
 
     def polygon(self, points, **kw):
         self.add('<polygon points="%s" %s/>' % (pts(points), attrs(**kw)))
@@ -131,9 +105,6 @@ class Svg:
 
     def group(self, transform=None, **kw):
         self.add("<g %s>" % attrs(transform=transform, **kw))
-
-    def end(self):
-        self.add("</g>")
 
     def text(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %s %s" width="%s" height="%s">'
