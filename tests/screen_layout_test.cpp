@@ -59,6 +59,10 @@ struct Containment {
     std::string_view text;  // a part of the text; empty: all the texts on the picture
     std::string_view sprite;
     Rect part{};
+    // A ruled list: the part is its first row, the next ones follow `rowStep` lower, and each
+    // text must stay inside one row.
+    int rows = 1;
+    double rowStep = 0;
 };
 
 // Pictures laid over other things on purpose: the notification banners, which float over every
@@ -94,6 +98,17 @@ const std::vector<Screen>& screens() {
          [](HeadlessGame& game, dataManager& data) {
              data.currency = kRichPlayer;
              startMain(game);
+         },
+         {}},
+        {"TopBarAfterEnterKey",
+         [](HeadlessGame& game, dataManager& data) {
+             // The development key resizes the view under a running main screen; its bar keeps
+             // below the banner strip, which the new height makes taller or shorter.
+             data.devKeysEnabled = true;
+             startMain(game);
+             game.frame(HeadlessGame::key(platform::Key::Enter));
+             game.frame(HeadlessGame::key(platform::Key::Enter));
+             game.run(2);
          },
          {}},
         {"StatusBar",
@@ -216,7 +231,9 @@ const std::vector<Screen>& screens() {
              startMain(game);
              openMainPanel(game, game.rt->find<sysMain>()->childPopUpJournal.get());
          },
-         {}},
+         // The four rows of the achievements page, below the trophy shelf and left of the
+         // scroll track; an entry fills its row to the next one's top.
+         {{"", "sprMainPopUpJournalTab", {2, 7.8, 70.5, 24}, 4, 16}}},
         {"JournalUpgrades",
          [](HeadlessGame& game, dataManager& data) {
              data.upgradeState = {3, 2, 1, 0, 0};
@@ -461,13 +478,23 @@ TEST_P(ScreenLayout, EveryTextIsWholeUncoveredAndInTheLanguage) {
         if (rule.part.width() > 0)
             area = Rect{box->bounds.left + rule.part.left, box->bounds.top + rule.part.top,
                         box->bounds.left + rule.part.right, box->bounds.top + rule.part.bottom};
+        auto row = [&](int k) {
+            const double dy = rule.rowStep * k;
+            return Rect{area.left, area.top + dy, area.right, area.bottom + dy};
+        };
+        // A scrolled list is drawn into its own picture first: its texts are checked there.
+        std::vector<std::size_t> candidates = texts;
+        candidates.insert(candidates.end(), surfaceTexts.begin(), surfaceTexts.end());
         bool found = false;
-        for (const std::size_t i : texts) {
+        for (const std::size_t i : candidates) {
+            if (drawn[i].target != box->target) continue;
             if (drawn[i].what.find(rule.text) == std::string::npos) continue;
-            if (rule.text.empty() && !overlap(drawn[i].ink, area)) continue;
+            const Rect whole{area.left, area.top, area.right, row(rule.rows - 1).bottom};
+            if (rule.text.empty() && !overlap(drawn[i].ink, whole)) continue;
             found = true;
-            EXPECT_TRUE(inside(drawn[i].ink, area))
-                << describe(drawn[i]) << " leaves " << rule.sprite;
+            bool inOne = false;
+            for (int k = 0; k < rule.rows; ++k) inOne = inOne || inside(drawn[i].ink, row(k));
+            EXPECT_TRUE(inOne) << describe(drawn[i]) << " leaves " << rule.sprite;
         }
         EXPECT_TRUE(found) << rule.text;
     }

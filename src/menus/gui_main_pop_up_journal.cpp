@@ -76,8 +76,11 @@ constexpr double kTrophyRowStep = 8;
 
 constexpr platform::Color kAchievementGrey{128, 128, 128};
 // The banners' two lines stand 8 apart from one unit above their point; in the journal the pair
-// starts 2 lower, so the first row's upper line keeps clear of the trophy strip above the list.
+// starts 2 lower, so the first row's upper line keeps clear of the trophy strip above the list,
+// and its lower line ends 2 further left, clear of the scroll track. A pair fills its row, so the
+// page rules its rows only under the trophies.
 constexpr double kAchievementLinesDrop = 2;
+constexpr double kAchievementLowerInset = 2;
 // The vehicle's level pill holds its lettered frames, then the bare pill.
 constexpr int kVehiclePillPlainFrames = 5;
 constexpr MapPoint kVehiclePillMiddle{11, 4};
@@ -96,7 +99,8 @@ void drawAchievementLines(platform::Graphics& g, double x, double y, int achieve
     const TextLines lines = splitTextLines(text, kBannerLineMarker);
     g.drawText(platform::Font::Tiny, x + kTwoLineUpperX, y + kTwoLineUpperY, lines.upper,
                {.color = kAchievementGrey});
-    g.drawText(platform::Font::Tiny, x + kTwoLineLowerX, y + kTwoLineLowerY, lines.lower,
+    g.drawText(platform::Font::Tiny, x + kTwoLineLowerX - kAchievementLowerInset,
+               y + kTwoLineLowerY, lines.lower,
                {.halign = platform::HAlign::Right, .color = kAchievementGrey});
 }
 

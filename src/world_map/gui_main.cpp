@@ -79,6 +79,9 @@ bool guiMain::inputOnHold() const {
 }
 
 void guiMain::step() {
+    // Drawn under the banner strip, whose height follows the view (the development key resizes
+    // it under a running screen).
+    bannerHeight = getSmartBannerHeight();
     const sysMain* system = parentsSystem.get();
     if (system && system->inGameState == 1) {
         // No upper bound: the controller changes room once it has reached 100.

@@ -142,6 +142,9 @@ bool sysMain::openPanel(guiMainPopUp* panel) {
 }
 
 void sysMain::step() {
+    // The development key can resize the view under a running screen; the bar and the quest
+    // icons' touch areas follow the strip, whose height comes from the view.
+    bannerHeight = getSmartBannerHeight();
     const guiMain* gui = childGUI.get();
     if (inGameState == 1 && gui && gui->alphaBlackSwitch >= 100 && !runtime().pendingRoom()) {
         audio().stop("bgmMain");

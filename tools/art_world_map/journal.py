@@ -79,9 +79,10 @@ def draw_journal_page(svg, i):
     if i == 0:
         svg.rect(1.5, 1, 81, 6.5, fill="#f1e4c4")
         svg.line(1.5, 7.5, 82.5, 7.5, stroke=PAPER_EDGE, stroke_width=0.6)
+        # An entry's two lines fill its row, so the rules run only under the trophies.
         for k in range(1, 4):
             y = 6 + 16 * k + 0.5
-            svg.line(3, y, px + 28, y, stroke=PAPER_EDGE, stroke_width=0.5, stroke_dasharray="1.2 1")
+            svg.line(3, y, px - 22, y, stroke=PAPER_EDGE, stroke_width=0.5, stroke_dasharray="1.2 1")
         track(svg, px + 31, 19, 46)
     elif i == 1:
         svg.path(rrect_d(2, 2, 80, 19.5, 2.5), fill="#f1e4c4", stroke=PAPER_EDGE, stroke_width=0.6)

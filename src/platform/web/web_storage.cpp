@@ -19,11 +19,19 @@ bool Storage::exists(const std::string& name) const {
 }
 
 std::optional<std::string> Storage::read(const std::string& name) const {
+    std::string contents;
+    if (readFile(name, &contents) != FileState::Read) return std::nullopt;
+    return contents;
+}
+
+// An entry of the page's storage is either there whole or not at all: nothing is unreadable.
+FileState Storage::readFile(const std::string& name, std::string* contents) const {
+    contents->clear();
     char* text = skw_storage_read(pathOf(name).c_str());
-    if (!text) return std::nullopt;
-    std::string out(text);
+    if (!text) return FileState::Missing;
+    contents->assign(text);
     std::free(text);
-    return out;
+    return FileState::Read;
 }
 
 bool Storage::writeAtomic(const std::string& name, const std::string& contents) {
