@@ -1,10 +1,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -25,22 +21,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Pictures are large and short-lived, made on several workers: given back to the system when
-// freed, they are not left to pile up in each thread's heap.
-void returnLargeBlocksAtOnce() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
-#endif
-}
-
 // A real window: the view is fitted into it with its aspect kept, the mouse acts as the touch,
 // and frames are paced at 60 per second whatever the display's refresh.
 class WindowHost : public Host {
   public:
     explicit WindowHost(const HostConfig& config) : start_(Clock::now()) {
         if (!config.dataFolder.empty()) storage_ = std::make_unique<Storage>(config.dataFolder);
-        returnLargeBlocksAtOnce();
         // One pointer stream: touches are not echoed as mouse events, nor the mouse as touches.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
