@@ -59,6 +59,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The SDL2 libraries and the C++ runtime come from the program's own links; the fonts are read
 # at run time, so they are named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum")
+# SDL_mixer is loaded at run time, so the package names it itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, libsdl2-mixer-2.0-0")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "headless_fixture.h"
+#include "picture_probe.h"
 #include "platform/sdl/sdl_graphics.h"
 #include "state/data_manager.h"
 
@@ -28,6 +29,40 @@ TEST(SpritesTest, EveryRoomFindsEveryPictureItAsksFor) {
         const auto& missing = game.host->graphics().catalog().missing();
         EXPECT_TRUE(missing.empty())
             << room << ": " << missing.size() << " missing, first: " << missing.front();
+    }
+}
+
+// A city's large street strip is made one frame at a time while a room shows only one of its
+// frames; that frame must be the very picture the whole strip holds, and a room that goes on to
+// show another frame must get that one.
+TEST(SpritesTest, AFrameMadeAloneIsTheWholeStripsFrame) {
+    struct Case {
+        const char* sprite;
+        int frame;
+    };
+    for (const Case c : {Case{"sprInGameBackgroundLighting", 5}, Case{"sprIntroBuilding", 8},
+                         Case{"sprInGameBackgroundFence", 3}}) {
+        const auto sheet = [&](HeadlessGame& game, int frame, const std::string& name) {
+            platform::Graphics& g = game.host->graphics();
+            const platform::SpriteId id = g.sprite(c.sprite);
+            const auto& info = g.catalog().info(id);
+            return drawSheet(game, name, info.width, info.height, {40, 40, 40},
+                             [&] { g.drawSprite(id, frame, info.originX, info.originY); });
+        };
+        HeadlessGame alone, whole;
+        const Picture onlyThat(sheet(alone, c.frame, "alone"));
+        const Picture first(sheet(whole, 0, "first"));
+        const Picture then(sheet(whole, c.frame, "then"));
+        ASSERT_TRUE(onlyThat.ok() && first.ok() && then.ok()) << c.sprite;
+        ASSERT_EQ(onlyThat.width(), then.width()) << c.sprite;
+        int worst = 0, fromFirst = 0;
+        for (int y = 0; y < then.height(); ++y)
+            for (int x = 0; x < then.width(); ++x) {
+                worst = std::max(worst, colourDistance(onlyThat.at(x, y), then.at(x, y)));
+                fromFirst = std::max(fromFirst, colourDistance(first.at(x, y), then.at(x, y)));
+            }
+        EXPECT_LE(worst, 2) << c.sprite << " frame " << c.frame << " made alone differs";
+        EXPECT_GT(fromFirst, 40) << c.sprite << ": the second frame drawn shows the first";
     }
 }
 

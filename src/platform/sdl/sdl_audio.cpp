@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/quiet_alsa.h"
 #include "platform/synth/synth.h"
 
@@ -27,10 +28,11 @@ SdlAudio::SdlAudio(const std::string& soundFolder, const std::string& cacheFolde
     : cache_(cacheFolder) {
     // A machine without sound is told once, in one line, not in a screen of library errors.
     quietAlsaErrors();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
+    mix_ = mixerLibrary();
+    if (mix_ && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        mix_->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) {
         open_ = true;
-        Mix_AllocateChannels(16);
+        mix_->AllocateChannels(16);
     } else {
         std::fputs("Skewer Road: no sound device found; running silent.\n", stderr);
     }
@@ -51,11 +53,11 @@ SdlAudio::~SdlAudio() {
     stopping_ = true;
     if (worker_.joinable()) worker_.join();
     if (!open_) return;
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     stopMusic();
     for (auto& [name, s] : sounds_)
-        if (s.chunk) Mix_FreeChunk(s.chunk);
-    Mix_CloseAudio();
+        if (s.chunk) mix_->FreeChunk(s.chunk);
+    mix_->CloseAudio();
 }
 
 void SdlAudio::render() {
@@ -103,7 +105,7 @@ void SdlAudio::take(Sound& s) {
         : !s.wavMemory.empty()
             ? SDL_RWFromConstMem(s.wavMemory.data(), static_cast<int>(s.wavMemory.size()))
             : nullptr;
-    if (rw) s.chunk = Mix_LoadWAV_RW(rw, 1);
+    if (rw) s.chunk = mix_->LoadWAV_RW(rw, 1);
     s.wavMemory.clear();
     s.wavMemory.shrink_to_fit();
     applyVolume(s);
@@ -129,33 +131,33 @@ const SdlAudio::Sound* SdlAudio::findSound(std::string_view name) const {
 void SdlAudio::applyVolume(Sound& s) {
     if (!s.chunk) return;
     const double v = s.entry.gain * volumes_[static_cast<int>(s.entry.group)];
-    Mix_VolumeChunk(s.chunk, static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+    mix_->VolumeChunk(s.chunk, static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
 }
 
 void SdlAudio::applyMusicVolume() {
     if (!open_ || !playingMusic_) return;
     const double v = playingMusic_->entry.gain * volumes_[static_cast<int>(SoundGroup::Music)];
-    Mix_VolumeMusic(static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
+    mix_->VolumeMusic(static_cast<int>(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME + 0.5));
 }
 
 void SdlAudio::startMusic(Sound& s) {
     stopMusic();
     if (!s.wavPath.empty()) {
-        music_ = Mix_LoadMUS(s.wavPath.c_str());
+        music_ = mix_->LoadMUS(s.wavPath.c_str());
     } else if (!s.wavMemory.empty()) {
         musicMemory_ = SDL_RWFromConstMem(s.wavMemory.data(), static_cast<int>(s.wavMemory.size()));
-        music_ = musicMemory_ ? Mix_LoadMUS_RW(musicMemory_, 0) : nullptr;
+        music_ = musicMemory_ ? mix_->LoadMUS_RW(musicMemory_, 0) : nullptr;
     }
     if (!music_) return;
     playingMusic_ = &s;
     applyMusicVolume();
-    Mix_PlayMusic(music_, s.entry.loop ? -1 : 1);
+    mix_->PlayMusic(music_, s.entry.loop ? -1 : 1);
 }
 
 void SdlAudio::stopMusic() {
     if (music_) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
+        mix_->HaltMusic();
+        mix_->FreeMusic(music_);
     }
     if (musicMemory_) SDL_RWclose(musicMemory_);
     music_ = nullptr;
@@ -168,7 +170,7 @@ void SdlAudio::play(std::string_view name) {
     Sound* s = findSound(name);
     if (!s || !open_) return;
     take(*s);
-    if (s->chunk) Mix_PlayChannel(-1, s->chunk, 0);
+    if (s->chunk) mix_->PlayChannelTimed(-1, s->chunk, 0, -1);
 }
 
 void SdlAudio::loop(std::string_view name) {
@@ -185,10 +187,10 @@ void SdlAudio::loop(std::string_view name) {
     if (!open_) return;
     take(*s);
     if (!s->chunk) return;
-    if (s->loopChannel >= 0 && Mix_Playing(s->loopChannel) &&
-        Mix_GetChunk(s->loopChannel) == s->chunk)
+    if (s->loopChannel >= 0 && mix_->Playing(s->loopChannel) &&
+        mix_->GetChunk(s->loopChannel) == s->chunk)
         return;
-    s->loopChannel = Mix_PlayChannel(-1, s->chunk, -1);
+    s->loopChannel = mix_->PlayChannelTimed(-1, s->chunk, -1, -1);
 }
 
 void SdlAudio::stop(std::string_view name) {
@@ -201,7 +203,7 @@ void SdlAudio::stop(std::string_view name) {
         return;
     }
     if (s->loopChannel < 0) return;
-    if (open_ && Mix_GetChunk(s->loopChannel) == s->chunk) Mix_HaltChannel(s->loopChannel);
+    if (open_ && mix_->GetChunk(s->loopChannel) == s->chunk) mix_->HaltChannel(s->loopChannel);
     s->loopChannel = -1;
 }
 
@@ -210,7 +212,7 @@ bool SdlAudio::isPlaying(std::string_view name) const {
     if (!s) return false;
     // Music asked for counts as playing while it is still being rendered, or when silent.
     if (s->entry.group == SoundGroup::Music) return wantedMusic_ == name;
-    return s->loopChannel >= 0 && (!open_ || Mix_Playing(s->loopChannel));
+    return s->loopChannel >= 0 && (!open_ || mix_->Playing(s->loopChannel));
 }
 
 void SdlAudio::setGroupVolume(SoundGroup group, double volume) {

@@ -15,6 +15,8 @@
 
 namespace platform {
 
+struct MixerLibrary;
+
 // Sounds from our synthesiser, played through SDL_mixer. The scores are rendered on a worker
 // thread while the splash runs (or read back from the cache folder, where each rendering is kept
 // under a hash of its score), so the first frame does not wait for them. Effects are kept in
@@ -73,6 +75,7 @@ class SdlAudio : public Audio {
     std::string wantedMusic_;
     Sound* playingMusic_ = nullptr;
     Mix_Music* music_ = nullptr;
+    const MixerLibrary* mix_ = nullptr;
     SDL_RWops* musicMemory_ = nullptr;
 };
 

@@ -35,6 +35,9 @@ constexpr std::uint64_t kTextCacheFrames = 180;
 constexpr int kSettleFrames = 12;
 // Finished pictures turned into textures per frame; a handful keeps every frame short.
 constexpr int kUploadsPerFrame = 8;
+// Strips of at least this many square units (all frames) are made a frame at a time: at two
+// pixels a unit that is a little over a megabyte.
+constexpr double kFramesApartUnits = 64000;
 
 // Whether a file can be an SVG picture at all: it opens a drawing and ends by closing it. Only
 // its two ends are read, so every start can afford it (drawing each picture once to try it
@@ -153,13 +156,13 @@ void SdlGraphics::pixelToView(double px, double py, double* ux, double* uy) cons
 }
 
 void SdlGraphics::preloadAll() {
-    for (SpriteId id = 0; id < catalog_.size(); ++id) spriteTexture(id);
+    for (SpriteId id = 0; id < catalog_.size(); ++id) spriteTexture(id, 0);
 }
 
 std::vector<std::string> SdlGraphics::unloadableSprites() {
     std::vector<std::string> broken;
     for (SpriteId id = 0; id < catalog_.size(); ++id)
-        if (!spriteTexture(id)) broken.push_back(catalog_.info(id).name);
+        if (!spriteTexture(id, 0)) broken.push_back(catalog_.info(id).name);
     return broken;
 }
 
@@ -171,23 +174,68 @@ std::string SdlGraphics::svgSource(SpriteId id) const {
     return svg;
 }
 
-SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu) const {
+bool SdlGraphics::framesApart(SpriteId id) const {
+    const SpriteInfo& info = catalog_.info(id);
+    return info.frames > 1 && info.frames * info.width * info.height >= kFramesApartUnits;
+}
+
+namespace {
+
+// The SVG with its picture narrowed to one frame of the strip: the root's width and view box
+// cover that frame alone, so only its pixels are rasterised. Empty when the root has no view box.
+std::string oneFrameOf(const std::string& svg, int frame, int frames) {
+    const std::size_t root = svg.find("<svg");
+    const std::size_t rootEnd = root == std::string::npos ? root : svg.find('>', root);
+    if (rootEnd == std::string::npos) return {};
+    std::string head = svg.substr(root, rootEnd - root);
+    const std::size_t box = head.find("viewBox=\"");
+    if (box == std::string::npos) return {};
+    const std::size_t boxEnd = head.find('"', box + 9);
+    double x = 0, y = 0, w = 0, h = 0;
+    if (boxEnd == std::string::npos ||
+        std::sscanf(head.c_str() + box + 9, "%lf %lf %lf %lf", &x, &y, &w, &h) != 4 || w <= 0)
+        return {};
+    const double frameW = w / frames;
+    char narrowed[160];
+    std::snprintf(narrowed, sizeof narrowed, "viewBox=\"%.6g %.6g %.6g %.6g\"", x + frame * frameW,
+                  y, frameW, h);
+    head.replace(box, boxEnd + 1 - box, narrowed);
+    // The width in its own units is given again by the size asked for; dropping it keeps the
+    // rasteriser from reading the strip's whole width.
+    const std::size_t width = head.find(" width=\"");
+    if (width != std::string::npos) {
+        const std::size_t widthEnd = head.find('"', width + 8);
+        if (widthEnd != std::string::npos)
+            head.replace(width, widthEnd + 1 - width, " width=\"" + std::to_string(frameW) + "\"");
+    }
+    return svg.substr(0, root) + head + svg.substr(rootEnd);
+}
+
+}  // namespace
+
+SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu, int onlyFrame) const {
     const SpriteInfo& info = catalog_.info(id);
     const int frameW = std::max(1, static_cast<int>(std::lround(info.width * ppu)));
     const int frameH = std::max(1, static_cast<int>(std::lround(info.height * ppu)));
-    const std::string svg = svgSource(id);
+    std::string svg = svgSource(id);
+    int frames = info.frames;
+    if (onlyFrame >= 0 && frames > 1) {
+        svg = oneFrameOf(svg, onlyFrame, frames);
+        if (svg.empty()) return nullptr;
+        frames = 1;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * info.frames, frameH) : nullptr;
+    SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * frames, frameH) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!strip) return nullptr;
     // Frames are copied apart with a transparent gutter, so that scaling never pulls in a
     // neighbouring frame's edge.
-    SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormat(0, (frameW + kGutter) * info.frames,
-                                                         frameH, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormat(0, (frameW + kGutter) * frames, frameH, 32,
+                                                         SDL_PIXELFORMAT_RGBA32);
     if (packed) {
         SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
         SDL_FillRect(packed, nullptr, SDL_MapRGBA(packed->format, 0, 0, 0, 0));
-        for (int f = 0; f < info.frames; ++f) {
+        for (int f = 0; f < frames; ++f) {
             SDL_Rect src{f * frameW, 0, frameW, frameH};
             SDL_Rect dst{f * (frameW + kGutter), 0, frameW, frameH};
             SDL_BlitSurface(strip, &src, packed, &dst);
@@ -210,7 +258,9 @@ void SdlGraphics::prefetch(const std::vector<SpriteId>& sprites) {
     std::vector<bool> wanted(static_cast<std::size_t>(catalog_.size()));
     bool any = false;
     for (SpriteId id : sprites)
-        if (id >= 0 && id < catalog_.size() && !sprites_[id].texture) any = wanted[id] = true;
+        // A large strip waits for its first draw, which tells which of its frames is wanted.
+        if (id >= 0 && id < catalog_.size() && !sprites_[id].texture && !framesApart(id))
+            any = wanted[id] = true;
     if (!any) return;
     const double ppu = texturePpu_;
     background_.start(
@@ -219,12 +269,12 @@ void SdlGraphics::prefetch(const std::vector<SpriteId>& sprites) {
         threads_);
 }
 
-bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface) {
+bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface, int onlyFrame) {
     if (!surface) return false;
-    const bool opaque = framesOpaque(surface, catalog_.info(id).frames);
+    const bool opaque = framesOpaque(surface, onlyFrame >= 0 ? 1 : catalog_.info(id).frames);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
-    return install(id, texture, opaque);
+    return install(id, texture, opaque, onlyFrame);
 }
 
 bool SdlGraphics::framesOpaque(SDL_Surface* packed, int frames) {
@@ -239,7 +289,7 @@ bool SdlGraphics::framesOpaque(SDL_Surface* packed, int frames) {
     return true;
 }
 
-bool SdlGraphics::install(SpriteId id, SDL_Texture* texture, bool opaque) {
+bool SdlGraphics::install(SpriteId id, SDL_Texture* texture, bool opaque, int onlyFrame) {
     SpriteTexture& t = sprites_[id];
     if (t.texture) SDL_DestroyTexture(t.texture);
     t = {};
@@ -247,7 +297,8 @@ bool SdlGraphics::install(SpriteId id, SDL_Texture* texture, bool opaque) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     t.texture = texture;
-    t.framePixelsW = w / catalog_.info(id).frames - kGutter;
+    t.framePixelsW = w / (onlyFrame >= 0 ? 1 : catalog_.info(id).frames) - kGutter;
+    t.onlyFrame = onlyFrame;
     t.framePixelsH = h;
     t.gutter = kGutter;
     t.opaque = opaque;
@@ -264,20 +315,28 @@ void SdlGraphics::advanceRebuild() {
         pendingTextures_.assign(static_cast<std::size_t>(catalog_.size()), nullptr);
         pendingDone_.assign(static_cast<std::size_t>(catalog_.size()), false);
         pendingOpaque_.assign(static_cast<std::size_t>(catalog_.size()), false);
-        // Only the pictures in use are made again; the others wait until they are first drawn.
+        // Only the pictures in use are made again, as much of each as is made now; the others
+        // wait until they are first drawn.
         std::vector<bool> inUse(static_cast<std::size_t>(catalog_.size()));
-        for (SpriteId id = 0; id < catalog_.size(); ++id) inUse[id] = sprites_[id].texture;
+        pendingOnlyFrame_.assign(static_cast<std::size_t>(catalog_.size()), -1);
+        for (SpriteId id = 0; id < catalog_.size(); ++id) {
+            inUse[id] = sprites_[id].texture;
+            pendingOnlyFrame_[id] = sprites_[id].onlyFrame;
+        }
         const double ppu = pendingPpu_;
         background_.start(
             catalog_.size(),
-            [this, ppu, inUse](int id) { return inUse[id] ? rasteriseSprite(id, ppu) : nullptr; },
+            [this, ppu, inUse, only = pendingOnlyFrame_](int id) {
+                return inUse[id] ? rasteriseSprite(id, ppu, only[id]) : nullptr;
+            },
             threads_);
         return;
     }
     for (SpriteId id = 0, uploads = 0; id < catalog_.size() && uploads < kUploadsPerFrame; ++id) {
         if (pendingDone_[id] || !background_.ready(id)) continue;
         if (SDL_Surface* s = background_.take(id)) {
-            pendingOpaque_[id] = framesOpaque(s, catalog_.info(id).frames);
+            pendingOpaque_[id] =
+                framesOpaque(s, pendingOnlyFrame_[id] >= 0 ? 1 : catalog_.info(id).frames);
             pendingTextures_[id] = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
             ++uploads;
@@ -289,7 +348,7 @@ void SdlGraphics::advanceRebuild() {
         if (sprites_[id].texture && !pendingDone_[id]) return;
     for (SpriteId id = 0; id < catalog_.size(); ++id) {
         if (pendingDone_[id]) {
-            install(id, pendingTextures_[id], pendingOpaque_[id]);
+            install(id, pendingTextures_[id], pendingOpaque_[id], pendingOnlyFrame_[id]);
         } else if (sprites_[id].texture) {
             install(id, nullptr, false);
         }
@@ -302,11 +361,19 @@ void SdlGraphics::advanceRebuild() {
     dropSurfaces();
 }
 
-const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id) {
+const SdlGraphics::SpriteTexture* SdlGraphics::spriteTexture(SpriteId id, int frame) {
     if (id < 0 || id >= catalog_.size() || !renderer_) return nullptr;
     SpriteTexture& t = sprites_[id];
-    if (t.texture) return &t;
+    if (t.texture && (t.onlyFrame < 0 || t.onlyFrame == frame)) return &t;
     if (undrawable_[id]) return nullptr;
+    // A second frame of a large strip: the room shows several, so the whole strip is made.
+    if (t.texture) return upload(id, rasteriseSprite(id, texturePpu_)) ? &t : nullptr;
+    if (framesApart(id)) {
+        if (SDL_Surface* made = pendingPpu_ > 0 ? nullptr : background_.take(id))
+            return upload(id, made) ? &t : nullptr;
+        if (pendingPpu_ <= 0) background_.claim(id);
+        if (upload(id, rasteriseSprite(id, texturePpu_, frame), frame)) return &t;
+    }
     // While a new density is being made the workers' results are for it, not for the set now
     // drawn: a picture first needed meanwhile is made here, to match the others.
     SDL_Surface* surface = pendingPpu_ > 0 ? nullptr : background_.take(id);
@@ -328,12 +395,14 @@ void SdlGraphics::toPixels(double ux, double uy, float* px, float* py) const {
 }
 
 void SdlGraphics::drawSprite(SpriteId id, int frame, double x, double y, const DrawParams& p) {
-    const SpriteTexture* t = spriteTexture(id);
-    if (!t || p.alpha <= 0) return;
+    if (id < 0 || id >= catalog_.size()) return;
     const SpriteInfo& info = catalog_.info(id);
     frame %= info.frames;
     if (frame < 0) frame += info.frames;
-    SDL_Rect src{frame * (t->framePixelsW + t->gutter), 0, t->framePixelsW, t->framePixelsH};
+    const SpriteTexture* t = spriteTexture(id, frame);
+    if (!t || p.alpha <= 0) return;
+    const int column = t->onlyFrame >= 0 ? 0 : frame;
+    SDL_Rect src{column * (t->framePixelsW + t->gutter), 0, t->framePixelsW, t->framePixelsH};
     // Edges of the picture in view units, scaled about the origin; negative scales mirror.
     const double x0 = x - info.originX * p.xscale, x1 = x + (info.width - info.originX) * p.xscale;
     const double y0 = y - info.originY * p.yscale, y1 = y + (info.height - info.originY) * p.yscale;

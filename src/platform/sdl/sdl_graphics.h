@@ -85,6 +85,9 @@ class SdlGraphics : public Graphics {
         // Every pixel of every frame fully covers: drawn as a copy, without blending, which is
         // the same picture at a fraction of a software renderer's cost.
         bool opaque = false;
+        // The one frame rasterised, for a large strip of which only one frame has been drawn
+        // (a city's street of nine); -1 when the whole strip is.
+        int onlyFrame = -1;
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -103,11 +106,14 @@ class SdlGraphics : public Graphics {
     // The deferred path: starts a rebuild once the size has settled, moves finished pictures
     // into textures a few a frame, and swaps the whole set in when it is complete.
     void advanceRebuild();
-    const SpriteTexture* spriteTexture(SpriteId id);
-    SDL_Surface* rasteriseSprite(SpriteId id, double ppu) const;
-    bool upload(SpriteId id, SDL_Surface* surface);
+    const SpriteTexture* spriteTexture(SpriteId id, int frame);
+    // A strip large enough that its frames are made one at a time while only one is drawn.
+    bool framesApart(SpriteId id) const;
+    // The whole strip, or only the given frame.
+    SDL_Surface* rasteriseSprite(SpriteId id, double ppu, int onlyFrame = -1) const;
+    bool upload(SpriteId id, SDL_Surface* surface, int onlyFrame = -1);
     // Makes the texture the sprite's picture (null clears it), freeing the one it had.
-    bool install(SpriteId id, SDL_Texture* texture, bool opaque);
+    bool install(SpriteId id, SDL_Texture* texture, bool opaque, int onlyFrame = -1);
     static bool framesOpaque(SDL_Surface* packed, int frames);
     static constexpr int kGutter = 2;
     TTF_Font* font(Font font, double scale);
@@ -127,6 +133,7 @@ class SdlGraphics : public Graphics {
     std::vector<SDL_Texture*> pendingTextures_;
     std::vector<bool> pendingDone_;
     std::vector<bool> pendingOpaque_;
+    std::vector<int> pendingOnlyFrame_;
     double offsetX_ = 0, offsetY_ = 0;  // letterbox, in output pixels; 0 while drawing a surface
     double screenOffsetX_ = 0, screenOffsetY_ = 0;
     std::string svgSource(SpriteId id) const;
