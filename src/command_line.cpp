@@ -24,7 +24,11 @@ bool platformValue(Value& value, CommandLine* out, std::string* error) {
     return true;
 }
 
-// "720x1280" or "720x1280@2".
+// "720x1280" or "720x1280@2": the density is the display's scale (1 at 160 dpi, 2.625 at 420),
+// not its dots per inch, so a value in dpi is refused rather than rasterising every picture
+// hundreds of times too large.
+constexpr double kLeastDensity = 0.5, kMostDensity = 8;
+
 template <class Value>
 bool displayValue(Value& value, CommandLine* out, std::string* error) {
     std::string text;
@@ -33,8 +37,12 @@ bool displayValue(Value& value, CommandLine* out, std::string* error) {
     double density = 1;
     char rest = 0;
     const int n = std::sscanf(text.c_str(), "%dx%d@%lf%c", &w, &h, &density, &rest);
-    if ((n != 2 && n != 3) || w <= 0 || h <= 0 || density <= 0) {
-        *error = "--display needs WIDTHxHEIGHT or WIDTHxHEIGHT@DENSITY, not '" + text + "'";
+    if ((n != 2 && n != 3) || w <= 0 || h <= 0 || !(density >= kLeastDensity) ||
+        !(density <= kMostDensity)) {
+        *error =
+            "--display needs WIDTHxHEIGHT or WIDTHxHEIGHT@DENSITY, the density a scale from "
+            "0.5 to 8 (1 at 160 dpi), not '" +
+            text + "'";
         return false;
     }
     out->displayWidth = w;
@@ -67,7 +75,7 @@ const char* commandLineHelp() {
            "  --autoplay          let the built-in player serve customers\n"
            "  --system-language C language code the headless device reports (default en)\n"
            "  --platform P        android or desktop: the platform the headless device reports\n"
-           "  --display WxH[@D]   display size in pixels (and density) it reports\n"
+           "  --display WxH[@D]   display size in pixels (and density, 1 at 160 dpi) it reports\n"
            "  --help              show this text\n";
 }
 

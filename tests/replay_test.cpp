@@ -47,9 +47,9 @@ TEST(ReplayTest, SameSeedAndInputGiveTheSameStateAndPixels) {
 }
 
 TEST(ReplayTest, BadCommandLinesAreRefusedWithAMessage) {
-    for (const char* args :
-         {" --frames x", " --room nowhere", " --bogus", " --input /no/such/file", " --platform ios",
-          " --display 720", " --display 720x1280@0", " --display 0x1280"}) {
+    for (const char* args : {" --frames x", " --room nowhere", " --bogus", " --input /no/such/file",
+                             " --platform ios", " --display 720", " --display 720x1280@0",
+                             " --display 0x1280", " --display 1080x1920@420"}) {
         const std::string cmd =
             std::string(SKEWER_BINARY) + " --headless" + args + " > /dev/null 2>&1";
         const int rc = std::system(cmd.c_str());
