@@ -26,7 +26,7 @@ int minuteOfDayNow() {
 }  // namespace
 
 bool rewardedVideoServiceExists() {
-    return platform::Runtime::current().device().platform() == platform::PlatformType::Android;
+    return platform::Runtime::current().device().offersRewardedVideos();
 }
 
 void showRewardedVideo(std::string_view placement) {

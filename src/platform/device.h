@@ -29,6 +29,9 @@ class Device {
     // The system's two-letter language code, lower case ("en", "ko"); empty when unknown.
     virtual std::string languageCode() const = 0;
     virtual PlatformType platform() const = 0;
+    // Whether a rewarded-video service comes with the device: the Android build carries one; a
+    // desktop, or a phone's browser, has none to show.
+    virtual bool offersRewardedVideos() const { return platform() == PlatformType::Android; }
     // An explicit resize (a development key).
     virtual void setWindowSize(int width, int height) = 0;
     // The window size a room's set-up would like. A desktop window keeps the size its player gave

@@ -14,6 +14,7 @@ class WebDevice : public Device {
     double density() const override;
     std::string languageCode() const override;
     PlatformType platform() const override { return PlatformType::Android; }
+    bool offersRewardedVideos() const override { return false; }
     // The page always fills the browser's window; there is no window of our own to size.
     void setWindowSize(int, int) override {}
     void endProgram() override { ended_ = true; }
