@@ -340,10 +340,7 @@ const std::vector<Screen>& screens() {
              createWarningtAlarm(1);
              game.run(40);
          },
-         {},
-         // The first row of banners starts at 56 whatever the strip's height; on the tallest
-         // view the advertising strip (60 high) still reaches over it.
-         {"sprAdBannerEx"}},
+         {}},
     };
     return all;
 }
