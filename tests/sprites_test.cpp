@@ -49,8 +49,12 @@ TEST(SpritesTest, AFrameMadeAloneIsTheWholeStripsFrame) {
             return drawSheet(game, name, info.width, info.height, {40, 40, 40},
                              [&] { g.drawSprite(id, frame, info.originX, info.originY); });
         };
-        HeadlessGame alone, whole;
-        const Picture onlyThat(sheet(alone, c.frame, "alone"));
+        // One game at a time: the runtime is one of a kind.
+        const Picture onlyThat = [&] {
+            HeadlessGame alone;
+            return Picture(sheet(alone, c.frame, "alone"));
+        }();
+        HeadlessGame whole;
         const Picture first(sheet(whole, 0, "first"));
         const Picture then(sheet(whole, c.frame, "then"));
         ASSERT_TRUE(onlyThat.ok() && first.ok() && then.ok()) << c.sprite;
