@@ -11,6 +11,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_graphics.h"
+#include "platform/sdl/window_renderer.h"
 #include "platform/sdl/window_true_size.h"
 #include "platform/storage.h"
 #include "platform/window_placement.h"
@@ -47,10 +48,18 @@ class WindowHost : public Host {
             error_ = std::string("window: ") + SDL_GetError();
             return;
         }
+        if (chooseWindowRenderer(gpuDeviceFolder(), SDL_GetHint(SDL_HINT_RENDER_DRIVER) !=
+                                                        nullptr) == WindowRenderer::Software) {
+            // Straight to the window system's images: SDL would otherwise show the software
+            // renderer's frames through an emulated GPU of its own.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
         // Vsync where the driver offers it keeps presenting from tearing; the pace below still
         // sets the 60 updates a second, so a faster display does not speed the game up.
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_)
+            renderer_ = SDL_CreateRenderer(window_, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) {
