@@ -59,6 +59,7 @@ bool SpriteCatalog::load(const std::string& folder, std::string* error) {
             s.height = ini.GetDoubleValue(section.pItem, "height", 0);
             s.originX = ini.GetDoubleValue(section.pItem, "originX", 0);
             s.originY = ini.GetDoubleValue(section.pItem, "originY", 0);
+            s.cached = ini.GetBoolValue(section.pItem, "cached", false);
             if (!file || s.frames < 1 || s.width <= 0 || s.height <= 0) {
                 if (error) *error = manifest.string() + ": bad entry [" + s.name + "]";
                 return false;

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_graphics.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,7 +8,9 @@
 #include <sstream>
 
 #include "platform/font_files.h"
+#include "platform/sdl/font_library.h"
 #include "platform/sdl/game_font.h"
+#include "platform/sdl/image_library.h"
 #include "platform/text_metrics.h"
 
 namespace platform {
@@ -80,7 +80,7 @@ SdlGraphics::~SdlGraphics() {
     for (SDL_Texture*& t : pendingTextures_)
         if (t) SDL_DestroyTexture(t);
     dropTextures();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) closeGameFont(f);
     if (lastCapture_) SDL_FreeSurface(lastCapture_);
 }
 
@@ -99,7 +99,7 @@ void SdlGraphics::dropFontsAndText() {
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     texts_.clear();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) closeGameFont(f);
     fonts_.clear();
 }
 
@@ -224,14 +224,20 @@ SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu, int onlyFrame
         if (svg.empty()) return nullptr;
         frames = 1;
     }
+    const bool kept = info.cached && frames == info.frames;
+    const int packedW = (frameW + kGutter) * frames;
+    if (kept)
+        if (SDL_Surface* found = pictureCache_.find(info.name, svg, packedW, frameH)) return found;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * frames, frameH) : nullptr;
+    const ImageLibrary* image = imageLibrary();
+    SDL_Surface* strip =
+        rw && image ? image->LoadSizedSVG_RW(rw, frameW * frames, frameH) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!strip) return nullptr;
     // Frames are copied apart with a transparent gutter, so that scaling never pulls in a
     // neighbouring frame's edge.
-    SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormat(0, (frameW + kGutter) * frames, frameH, 32,
-                                                         SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* packed =
+        SDL_CreateRGBSurfaceWithFormat(0, packedW, frameH, 32, SDL_PIXELFORMAT_RGBA32);
     if (packed) {
         SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
         SDL_FillRect(packed, nullptr, SDL_MapRGBA(packed->format, 0, 0, 0, 0));
@@ -242,6 +248,7 @@ SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu, int onlyFrame
         }
     }
     SDL_FreeSurface(strip);
+    if (kept && packed) pictureCache_.keep(info.name, svg, packed);
     return packed;
 }
 
@@ -483,7 +490,8 @@ SdlGraphics::TextTexture* SdlGraphics::textTexture(Font f, double scale, const s
     }
     TTF_Font* ttf = font(f, scale);
     if (!ttf || line.empty()) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        fontLibrary()->RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     TextTexture t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -679,7 +687,8 @@ void SdlGraphics::endFrame() {
 }
 
 bool SdlGraphics::screenshot(const std::string& path) {
-    return lastCapture_ && IMG_SavePNG(lastCapture_, path.c_str()) == 0;
+    const ImageLibrary* image = imageLibrary();
+    return lastCapture_ && image && image->SavePNG(lastCapture_, path.c_str()) == 0;
 }
 
 }  // namespace platform

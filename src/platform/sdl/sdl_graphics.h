@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/background_rasteriser.h"
 #include "platform/sdl/draw_record.h"
+#include "platform/sdl/picture_cache.h"
 
 namespace platform {
 
@@ -35,6 +36,10 @@ class SdlGraphics : public Graphics {
     // Rasterises every sprite on worker threads while the game runs; a picture needed before
     // its turn is made at once.
     void loadInBackground(int threads);
+    // Where the pictures drawn first are kept rasterised between launches; empty keeps none.
+    void setPictureCacheFolder(std::string folder) {
+        pictureCache_ = PictureCache(std::move(folder));
+    }
     // Workers for rasterising in the background (a new density's pictures).
     void setWorkerThreads(int threads) { threads_ = std::max(1, threads); }
     // A window's way with a new density (a resize, a display's scale): the old pictures are drawn
@@ -151,6 +156,7 @@ class SdlGraphics : public Graphics {
     DrawLog* recording_ = nullptr;
     SDL_Surface* lastCapture_ = nullptr;
     BackgroundRasteriser background_;
+    PictureCache pictureCache_;
     int threads_ = 1;
 };
 

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,6 +59,7 @@ class WindowHost : public Host {
         device_ = std::make_unique<SdlDevice>(window_);
         graphics_ = std::make_unique<SdlGraphics>(config.assetFolder + "/sprites");
         if (!graphics_->loaded()) error_ = graphics_->loadError();
+        graphics_->setPictureCacheFolder(config.pictureCacheFolder);
         graphics_->setRenderer(renderer_);
         graphics_->setDeferredRasterising(true);
         // Pictures are made as rooms first draw them, not all ahead: the whole set would hold
