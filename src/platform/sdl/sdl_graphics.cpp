@@ -1,11 +1,16 @@
 #include "platform/sdl/sdl_graphics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/font_files.h"
 #include "platform/sdl/font_library.h"
@@ -39,19 +44,31 @@ constexpr int kUploadsPerFrame = 8;
 // pixels a unit that is a little over a megabyte.
 constexpr double kFramesApartUnits = 64000;
 
+enum class SourceFile { Drawable, Missing, NotSvg };
+
 // Whether a file can be an SVG picture at all: it opens a drawing and ends by closing it. Only
 // its two ends are read, so every start can afford it (drawing each picture once to try it
 // would cost most of the start-up); a picture that passes and still cannot be drawn is caught
-// on its first use.
-bool looksLikeSvgFile(const std::string& path, std::uintmax_t size) {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 1024)), '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    const std::uintmax_t tailSize = std::min<std::uintmax_t>(size, 256);
-    std::string tail(static_cast<std::size_t>(tailSize), '\0');
-    in.seekg(static_cast<std::streamoff>(size - tailSize));
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    return in && head.find("<svg") != std::string::npos && tail.find("</svg>") != std::string::npos;
+// on its first use. Plain system calls: a stream per file cost a start-up a few milliseconds.
+SourceFile checkSourceFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SourceFile::Missing;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+        ::close(fd);
+        return SourceFile::Missing;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    char head[1024], tail[256];
+    const std::size_t headSize = std::min(size, sizeof head);
+    const std::size_t tailSize = std::min(size, sizeof tail);
+    const bool read = ::pread(fd, head, headSize, 0) == static_cast<ssize_t>(headSize) &&
+                      ::pread(fd, tail, tailSize, static_cast<off_t>(size - tailSize)) ==
+                          static_cast<ssize_t>(tailSize);
+    ::close(fd);
+    const std::string_view h(head, headSize), t(tail, tailSize);
+    return read && h.find("<svg") != h.npos && t.find("</svg>") != t.npos ? SourceFile::Drawable
+                                                                          : SourceFile::NotSvg;
 }
 
 }  // namespace
@@ -62,14 +79,21 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     if (!catalog_.load(spriteFolder, &error)) loadError_ = error;
     // Sources are read when a picture is first made; here only their presence is checked.
     svgSources_.resize(catalog_.size());
-    for (SpriteId id = 0; id < catalog_.size(); ++id) {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(catalog_.info(id).file, ec);
-        if (!loadError_.empty()) continue;
-        if (ec || size == 0)
-            loadError_ = "missing picture " + catalog_.info(id).file;
-        else if (!looksLikeSvgFile(catalog_.info(id).file, size))
-            loadError_ = "picture cannot be drawn: " + catalog_.info(id).file;
+    // A few threads share the files: each waits on the file system far more than it works.
+    std::vector<SourceFile> found(static_cast<std::size_t>(catalog_.size()));
+    {
+        const int threads = 4;
+        std::vector<std::jthread> checkers;
+        for (int t = 0; t < threads; ++t)
+            checkers.emplace_back([&, t] {
+                for (SpriteId id = t; id < catalog_.size(); id += threads)
+                    found[id] = checkSourceFile(catalog_.info(id).file);
+            });
+    }
+    for (SpriteId id = 0; id < catalog_.size() && loadError_.empty(); ++id) {
+        const std::string& file = catalog_.info(id).file;
+        if (found[id] == SourceFile::Missing) loadError_ = "missing picture " + file;
+        if (found[id] == SourceFile::NotSvg) loadError_ = "picture cannot be drawn: " + file;
     }
     sprites_.resize(catalog_.size());
     undrawable_.assign(catalog_.size(), false);
