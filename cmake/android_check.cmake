@@ -16,7 +16,7 @@ if(SKEWER_ANDROID_CHECK)
        "#define SDL_MAIN_NEEDED\n#include <SDL_main.h>\n#include \"${CMAKE_SOURCE_DIR}/src/main.cpp\"\n")
   add_library(main SHARED EXCLUDE_FROM_ALL ${SKEWER_SOURCES} ${CMAKE_BINARY_DIR}/android_main.cpp)
   target_include_directories(main PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_include_directories(main SYSTEM PRIVATE ${SIMPLEINI_INCLUDE})
+  target_include_directories(main SYSTEM PRIVATE ${SIMPLEINI_INCLUDE} ${SDL2_LOADED_INCLUDE_DIRS})
   target_compile_definitions(main PRIVATE
     $<TARGET_PROPERTY:skewer_core,INTERFACE_COMPILE_DEFINITIONS>)
   set(android_flags -fPIC -ffunction-sections -fdata-sections
@@ -28,5 +28,5 @@ if(SKEWER_ANDROID_CHECK)
   endif()
   target_link_options(main PRIVATE -Wl,--no-undefined -Wl,-z,defs
                       -Wl,-z,noexecstack -Wl,-z,relro -Wl,-z,now -Wl,--gc-sections)
-  target_link_libraries(main PRIVATE PkgConfig::SDL2 PkgConfig::SIMPLEINI)
+  target_link_libraries(main PRIVATE PkgConfig::SDL2 ${CMAKE_DL_LIBS})
 endif()

@@ -25,7 +25,7 @@ install(FILES ${CMAKE_BINARY_DIR}/${SKEWER_APP_ID}.metainfo.xml DESTINATION ${CM
 
 # Menu icons: the scalable SVG and the usual fixed sizes, rasterised by the game's SVG loader.
 add_executable(render-icon tools/render_icon.cpp)
-target_link_libraries(render-icon PRIVATE PkgConfig::SDL2)
+target_link_libraries(render-icon PRIVATE PkgConfig::SDL2 PkgConfig::SDL2_IMAGE)
 install(FILES data/skewer-road.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${SKEWER_APP_ID}.svg)
 set(SKEWER_ICON_PNGS)
@@ -59,7 +59,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The SDL2 libraries and the C++ runtime come from the program's own links; the fonts are read
 # at run time, so they are named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL_mixer is loaded at run time, so the package names it itself.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-nanum, libsdl2-mixer-2.0-0")
+# SDL_image, SDL_ttf and SDL_mixer are loaded at run time, so the package names them itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-nanum, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -7,6 +7,7 @@
 #include "frame_step.h"
 #include "game_rooms.h"
 #include "platform/asset_location.h"
+#include "platform/cache_files.h"
 #include "platform/host.h"
 #include "platform/input_script.h"
 #include "platform/quit_signals.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     }
     config.density = cl.density;
     config.soundCacheFolder = platform::SoundCache::defaultFolder();
+    config.pictureCacheFolder = platform::cacheFolder("pictures");
     auto host = cl.headless ? platform::makeHeadlessHost(config) : platform::makeWindowHost(config);
     if (!host->ok()) {
         std::fprintf(stderr, "skewer-road: cannot start: %s\n", host->error().c_str());

@@ -68,6 +68,26 @@ TEST_F(AudioCache, RenderingsAreKeptAndReadBackUnchanged) {
     EXPECT_EQ(files, written.size());
 }
 
+// The window opens its device once the first frame is on screen; what the game asked for before
+// is not lost.
+TEST_F(AudioCache, OpenedLaterItPlaysTheMusicAskedForBefore) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SdlAudio audio(kSounds, folder.string(), platform::SdlAudio::Opening::Later);
+    EXPECT_FALSE(audio.deviceOpen());
+    EXPECT_FALSE(audio.ready());
+    EXPECT_TRUE(audio.hasSound("bgmIntro"));
+    audio.loop("bgmIntro");
+    audio.play("sfxTab");
+    audio.update();
+    EXPECT_TRUE(audio.isPlaying("bgmIntro"));
+    EXPECT_FALSE(fs::exists(folder)) << "nothing rendered before the device opens";
+    audio.open();
+    ASSERT_TRUE(audio.deviceOpen());
+    waitUntilReady(audio);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_TRUE(audio.isPlaying("bgmIntro"));
+}
+
 TEST_F(AudioCache, ADamagedOrChangedRenderingIsNotPlayed) {
     platform::SoundCache cache(folder.string());
     const std::string path = cache.pathFor("sfxTab", "tempo 120\n");

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -96,25 +98,23 @@ bool FontMetrics::parseTables() {
     lineGap_ = r.s16(hhea.offset + 8);
     const std::uint32_t metrics = r.u16(hhea.offset + 34);
     if (metrics == 0 || metrics * 4 > hmtx.length) return false;
-    advances_.resize(metrics);
-    for (std::uint32_t g = 0; g < metrics; ++g) advances_[g] = r.u16(hmtx.offset + 4 * g);
+    hmtx_ = hmtx.offset;
+    metricsCount_ = metrics;
 
     if (!readCmap(cmap.offset, cmap.length)) return false;
 
     // Only the classic horizontal pair list (version 0, format 0) is read; fonts keep their
     // fuller kerning in GPOS, which layout leaves alone as the desktop rasteriser does.
-    kern_.clear();
+    kernLists_.clear();
     if (kern.length && r.u16(kern.offset) == 0) {
         std::size_t sub = kern.offset + 4;
         for (std::uint32_t t = 0, n = r.u16(kern.offset + 2); t < n; ++t) {
             const std::uint32_t length = r.u16(sub + 2), coverage = r.u16(sub + 4);
             if ((coverage >> 8) == 0 && (coverage & 0x1)) {
-                const std::uint32_t pairs = r.u16(sub + 6);
-                for (std::uint32_t p = 0; p < pairs; ++p) {
-                    const std::size_t at = sub + 14 + 6 * p;
-                    kern_[pairKey(r.u16(at), r.u16(at + 2))] =
-                        static_cast<std::int16_t>(r.s16(at + 4));
-                }
+                KernList list{sub + 14, r.u16(sub + 6), true};
+                for (std::uint32_t p = 1; p < list.pairs && list.sorted; ++p)
+                    list.sorted = pairAt(list, p - 1) < pairAt(list, p);
+                kernLists_.push_back(list);
             }
             if (length == 0) break;
             sub += length;
@@ -130,58 +130,72 @@ bool FontMetrics::parseTables() {
 
 bool FontMetrics::readCmap(std::size_t at, std::size_t length) {
     const Reader r{bytes_, size_};
-    cmap_.clear();
-    // Prefer the full-repertoire table (format 12), else the Basic Multilingual Plane one.
-    std::size_t best = 0;
-    std::uint32_t bestFormat = 0;
+    // Prefer the full-repertoire table (format 12), else the Basic Multilingual Plane one. The
+    // table is searched where it lies: copying a CJK face's whole map cost most of start-up.
+    cmapFormat_ = 0;
     for (std::uint32_t i = 0, n = r.u16(at + 2); i < n; ++i) {
         const std::uint32_t platformId = r.u16(at + 4 + 8 * i);
         const std::size_t sub = at + r.u32(at + 8 + 8 * i);
         if (sub >= at + length || (platformId != 3 && platformId != 0)) continue;
         const std::uint32_t format = r.u16(sub);
-        if ((format == 12 || format == 4) && format > bestFormat) {
-            best = sub;
-            bestFormat = format;
+        if ((format == 12 || format == 4) && format > cmapFormat_) {
+            cmap_ = sub;
+            cmapFormat_ = format;
         }
     }
-    if (bestFormat == 12) {
-        for (std::uint32_t g = 0, n = r.u32(best + 12); g < n; ++g) {
-            const std::size_t grp = best + 16 + 12 * g;
-            const std::uint32_t first = r.u32(grp), last = r.u32(grp + 4), start = r.u32(grp + 8);
-            for (std::uint32_t cp = first; cp <= last && cp <= 0x10FFFF; ++cp)
-                cmap_[cp] = start + (cp - first);
-        }
-    } else if (bestFormat == 4) {
-        const std::uint32_t segments = r.u16(best + 6) / 2;
-        const std::size_t ends = best + 14, starts = ends + 2 * segments + 2;
-        const std::size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
-        for (std::uint32_t s = 0; s < segments; ++s) {
-            const std::uint32_t end = r.u16(ends + 2 * s), start = r.u16(starts + 2 * s);
-            const std::uint32_t delta = r.u16(deltas + 2 * s), range = r.u16(ranges + 2 * s);
-            for (std::uint32_t cp = start; cp <= end && cp != 0xFFFF; ++cp) {
-                std::uint32_t g;
-                if (range == 0) {
-                    g = (cp + delta) & 0xFFFF;
-                } else {
-                    g = r.u16(ranges + 2 * s + range + 2 * (cp - start));
-                    if (g) g = (g + delta) & 0xFFFF;
-                }
-                if (g) cmap_[cp] = g;
-            }
-        }
-    }
-    return !cmap_.empty();
+    if (cmapFormat_ == 12) cmapCount_ = r.u32(cmap_ + 12);
+    if (cmapFormat_ == 4) cmapCount_ = r.u16(cmap_ + 6) / 2;
+    return cmapFormat_ != 0 && cmapCount_ > 0;
 }
 
 std::uint32_t FontMetrics::glyph(char32_t cp) const {
-    auto it = cmap_.find(cp);
-    return it == cmap_.end() ? 0 : it->second;
+    const Reader r{bytes_, size_};
+    if (cmapFormat_ == 12) {
+        // Groups stand in order of their first code point.
+        std::uint32_t lo = 0, hi = cmapCount_;
+        while (lo < hi) {
+            const std::uint32_t mid = lo + (hi - lo) / 2;
+            const std::size_t grp = cmap_ + 16 + 12 * static_cast<std::size_t>(mid);
+            if (r.u32(grp + 4) < cp)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == cmapCount_) return 0;
+        const std::size_t grp = cmap_ + 16 + 12 * static_cast<std::size_t>(lo);
+        const std::uint32_t first = r.u32(grp);
+        return cp >= first && cp <= 0x10FFFF ? r.u32(grp + 8) + (cp - first) : 0;
+    }
+    if (cmapFormat_ == 4) {
+        if (cp >= 0xFFFF) return 0;
+        const std::uint32_t segments = cmapCount_;
+        const std::size_t ends = cmap_ + 14, starts = ends + 2 * segments + 2;
+        const std::size_t deltas = starts + 2 * segments, ranges = deltas + 2 * segments;
+        // Segments stand in order of their last code point.
+        std::uint32_t lo = 0, hi = segments;
+        while (lo < hi) {
+            const std::uint32_t mid = lo + (hi - lo) / 2;
+            if (r.u16(ends + 2 * mid) < cp)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == segments) return 0;
+        const std::uint32_t s = lo, start = r.u16(starts + 2 * s);
+        if (cp < start) return 0;
+        const std::uint32_t delta = r.u16(deltas + 2 * s), range = r.u16(ranges + 2 * s);
+        if (range == 0) return (cp + delta) & 0xFFFF;
+        const std::uint32_t g = r.u16(ranges + 2 * s + range + 2 * (cp - start));
+        return g ? (g + delta) & 0xFFFF : 0;
+    }
+    return 0;
 }
 
 int FontMetrics::advance(std::uint32_t glyph) const {
-    if (advances_.empty()) return 0;
+    if (metricsCount_ == 0) return 0;
     // Glyphs past the metrics list share the last advance (monospaced tails).
-    return advances_[glyph < advances_.size() ? glyph : advances_.size() - 1];
+    const Reader r{bytes_, size_};
+    return static_cast<int>(r.u16(hmtx_ + 4 * std::min<std::size_t>(glyph, metricsCount_ - 1)));
 }
 
 bool FontMetrics::verticalBounds(std::uint32_t glyph, int* yMin, int* yMax) const {
@@ -199,9 +213,36 @@ bool FontMetrics::verticalBounds(std::uint32_t glyph, int* yMin, int* yMax) cons
     return true;
 }
 
+std::uint32_t FontMetrics::pairAt(const KernList& list, std::uint32_t index) const {
+    const Reader r{bytes_, size_};
+    const std::size_t at = list.at + 6 * static_cast<std::size_t>(index);
+    return pairKey(r.u16(at), r.u16(at + 2));
+}
+
 int FontMetrics::kerning(std::uint32_t left, std::uint32_t right) const {
-    auto it = kern_.find(pairKey(left, right));
-    return it == kern_.end() ? 0 : it->second;
+    const Reader r{bytes_, size_};
+    const std::uint32_t key = pairKey(left, right);
+    // A later list overrides an earlier one; within a list the pairs are in order of their
+    // key (a list that is not is searched from end to end).
+    for (auto list = kernLists_.rbegin(); list != kernLists_.rend(); ++list) {
+        std::uint32_t lo = 0, hi = list->pairs;
+        if (list->sorted) {
+            while (lo < hi) {
+                const std::uint32_t mid = lo + (hi - lo) / 2;
+                if (pairAt(*list, mid) < key)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            if (lo < list->pairs && pairAt(*list, lo) == key)
+                return r.s16(list->at + 6 * static_cast<std::size_t>(lo) + 4);
+            continue;
+        }
+        for (std::uint32_t p = list->pairs; p-- > 0;)
+            if (pairAt(*list, p) == key)
+                return r.s16(list->at + 6 * static_cast<std::size_t>(p) + 4);
+    }
+    return 0;
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -50,9 +49,17 @@ class FontMetrics {
     const std::uint8_t* bytes_ = nullptr;
     std::size_t size_ = 0;
     int unitsPerEm_ = 0, ascender_ = 0, descender_ = 0, lineGap_ = 0;
-    std::vector<std::uint16_t> advances_;
-    std::unordered_map<char32_t, std::uint32_t> cmap_;
-    std::unordered_map<std::uint32_t, std::int16_t> kern_;
+    // Tables are read where they lie in the font's bytes, on each question.
+    std::size_t hmtx_ = 0, metricsCount_ = 0;
+    std::size_t cmap_ = 0;
+    std::uint32_t cmapFormat_ = 0, cmapCount_ = 0;  // groups (format 12) or segments (format 4)
+    struct KernList {
+        std::size_t at = 0;
+        std::uint32_t pairs = 0;
+        bool sorted = true;
+    };
+    std::uint32_t pairAt(const KernList& list, std::uint32_t index) const;
+    std::vector<KernList> kernLists_;
     std::size_t glyf_ = 0, loca_ = 0, locaLength_ = 0;
     bool longLoca_ = false;
 };

@@ -15,6 +15,8 @@ struct HostConfig {
     std::string assetFolder;  // holds sprites/ and sounds/
     // Where rendered sounds are kept between runs; empty renders them at every start.
     std::string soundCacheFolder;
+    // Where the pictures of the first frame are kept rasterised between runs; empty keeps none.
+    std::string pictureCacheFolder;
     std::string title = "Skewer Road";
     // The window only: where it remembers its size and position between runs (empty: nowhere).
     std::string dataFolder;

@@ -1,12 +1,10 @@
 #include "platform/sound_cache.h"
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "platform/cache_files.h"
 
 namespace platform {
 
@@ -15,14 +13,6 @@ namespace {
 // Raised when the synthesiser's output changes for the same score, so old renderings are left.
 constexpr std::uint64_t kRendererVersion = 1;
 constexpr std::size_t kHeaderBytes = 44;
-
-std::uint64_t fnv1a(std::string_view text, std::uint64_t hash) {
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
@@ -38,18 +28,11 @@ void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
 SoundCache::SoundCache(std::string folder) : folder_(std::move(folder)) {}
 
 std::string SoundCache::defaultFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/skewer-road/sounds";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.cache/skewer-road/sounds";
-    return {};
+    return cacheFolder("sounds");
 }
 
 std::string SoundCache::pathFor(std::string_view name, std::string_view scoreText) const {
-    const std::uint64_t hash = fnv1a(scoreText, 14695981039346656037ull ^ kRendererVersion);
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-    return folder_ + "/" + std::string(name) + "-" + hex + ".wav";
+    return cacheFilePath(folder_, name, scoreText, kRendererVersion, "wav");
 }
 
 bool SoundCache::holdsWav(const std::string& path) {
@@ -69,22 +52,7 @@ bool SoundCache::holdsWav(const std::string& path) {
 }
 
 bool SoundCache::store(const std::string& path, const std::vector<std::uint8_t>& wav) const {
-    if (folder_.empty()) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    const std::string temp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(wav.data()),
-                  static_cast<std::streamsize>(wav.size()));
-        if (!out.flush()) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    return storeCacheFile(folder_, path, wav.data(), wav.size());
 }
 
 std::vector<std::uint8_t> wavBytes(const std::vector<std::int16_t>& samples, int sampleRate) {

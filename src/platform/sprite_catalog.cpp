@@ -3,6 +3,7 @@
 #include <SimpleIni.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace platform {
@@ -51,14 +52,32 @@ bool SpriteCatalog::load(const std::string& folder, std::string* error) {
         ini.GetAllSections(sections);
         sections.sort(CSimpleIniA::Entry::LoadOrder());
         for (const auto& section : sections) {
+            // The section's own keys, looked up once: each lookup by section name would search
+            // every section again.
+            const CSimpleIniA::TKeyVal* keys = ini.GetSection(section.pItem);
+            auto value = [&](const char* key) -> const char* {
+                if (!keys) return nullptr;
+                auto it = keys->find(CSimpleIniA::Entry(key));
+                return it == keys->end() ? nullptr : it->second;
+            };
+            // As the library reads them: a value with anything after its number is not one.
+            auto number = [&](const char* key, double otherwise) {
+                const char* text = value(key);
+                char* end = nullptr;
+                const double v = text && *text ? std::strtod(text, &end) : otherwise;
+                return end && (end == text || *end) ? otherwise : v;
+            };
             SpriteInfo s;
             s.name = section.pItem;
-            const char* file = ini.GetValue(section.pItem, "file", nullptr);
-            s.frames = static_cast<int>(ini.GetLongValue(section.pItem, "frames", 1));
-            s.width = ini.GetDoubleValue(section.pItem, "width", 0);
-            s.height = ini.GetDoubleValue(section.pItem, "height", 0);
-            s.originX = ini.GetDoubleValue(section.pItem, "originX", 0);
-            s.originY = ini.GetDoubleValue(section.pItem, "originY", 0);
+            const char* file = value("file");
+            s.frames = static_cast<int>(std::clamp(number("frames", 1), -1.0, kMaxFrames + 1.0));
+            s.width = number("width", 0);
+            s.height = number("height", 0);
+            s.originX = number("originX", 0);
+            s.originY = number("originY", 0);
+            const char* cached = value("cached");
+            s.cached =
+                cached && std::string_view("1tTyY").find(cached[0]) != std::string_view::npos;
             if (!file || s.frames < 1 || s.width <= 0 || s.height <= 0) {
                 if (error) *error = manifest.string() + ": bad entry [" + s.name + "]";
                 return false;

@@ -15,6 +15,9 @@ struct SpriteInfo {
     int frames = 1;
     double width = 0, height = 0;
     double originX = 0, originY = 0;
+    // Kept rasterised in the player's cache folder: drawn on the very first frame, before
+    // anything else could rasterise it.
+    bool cached = false;
 };
 
 using SpriteId = int;

@@ -35,7 +35,8 @@ from .dialogue import (
 
 SPRITES_LIST = [
     Sprite("sprSplashScreen", "front_end", "front_end", 1, 160, 240, (80, 120), draw_splash,
-           ["the \"Skewer Road\" title over a sunset street, a loaded skewer under it and Tarrowmere waving"]),
+           ["the \"Skewer Road\" title over a sunset street, a loaded skewer under it and Tarrowmere waving"],
+           cached=True),
     Sprite("sprIntroSky", "front_end", "front_end", 1, 180, 320, (90, 0), draw_intro_sky,
            ["a day sky, blue at the top to pale near the ground, with soft clouds; drawn at the top centre"]),
     Sprite("sprIntroGround", "front_end", "front_end", 9, 180, 64, (90, 64), draw_intro_ground,
@@ -178,8 +179,7 @@ def write_all():
                 "height = %s" % f(sp.height),
                 "originX = %s" % f(sp.origin[0]),
                 "originY = %s" % f(sp.origin[1]),
-                "",
-            ]
+            ] + (["cached = 1"] if sp.cached else []) + [""]
         with open(os.path.join(SPRITES, manifest + ".ini"), "w") as out:
             out.write("\n".join(lines))
     write_table()

@@ -5,7 +5,7 @@
 
 
 class Sprite:
-    def __init__(self, name, folder, manifest, frames, width, height, origin, draw, shows):
+    def __init__(self, name, folder, manifest, frames, width, height, origin, draw, shows, cached=False):
         self.name = name
         self.folder = folder
         self.manifest = manifest
@@ -15,3 +15,6 @@ class Sprite:
         self.origin = origin
         self.draw = draw  # draw(svg, frame, x0) draws frame into [x0, x0 + width)
         self.shows = shows  # one description per frame (or one for all)
+        # Shown on the very first frame: its rasterised pixels are kept in the player's cache
+        # folder, so that a launch need not rasterise it again.
+        self.cached = cached

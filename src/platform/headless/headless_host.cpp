@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 
@@ -30,6 +29,7 @@ class HeadlessHost : public Host {
         device_.windowW = config.windowWidth;
         device_.windowH = config.windowHeight;
         if (!graphics_.loaded()) error_ = graphics_.loadError();
+        graphics_.setPictureCacheFolder(config.pictureCacheFolder);
         ensureCanvas();
     }
 

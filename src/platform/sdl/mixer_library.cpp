@@ -1,40 +1,28 @@
 #include "platform/sdl/mixer_library.h"
 
-#include <SDL.h>
-
-#include <initializer_list>
+#include "platform/sdl/loaded_library.h"
 
 namespace platform {
 
 namespace {
 
-template <typename F>
-bool find(void* library, const char* name, F* slot) {
-    *slot = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-    return *slot != nullptr;
-}
-
 const MixerLibrary* load() {
-    void* library = nullptr;
-    for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "SDL2_mixer.dll"})
-        if ((library = SDL_LoadObject(name))) break;
-    if (!library) return nullptr;
+    const LoadedLibrary library{"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "SDL2_mixer.dll"};
     static MixerLibrary m;
     const bool all =
-        find(library, "Mix_OpenAudio", &m.OpenAudio) &&
-        find(library, "Mix_AllocateChannels", &m.AllocateChannels) &&
-        find(library, "Mix_CloseAudio", &m.CloseAudio) &&
-        find(library, "Mix_FreeChunk", &m.FreeChunk) &&
-        find(library, "Mix_FreeMusic", &m.FreeMusic) &&
-        find(library, "Mix_GetChunk", &m.GetChunk) &&
-        find(library, "Mix_HaltChannel", &m.HaltChannel) &&
-        find(library, "Mix_HaltMusic", &m.HaltMusic) && find(library, "Mix_LoadMUS", &m.LoadMUS) &&
-        find(library, "Mix_LoadMUS_RW", &m.LoadMUS_RW) &&
-        find(library, "Mix_LoadWAV_RW", &m.LoadWAV_RW) &&
-        find(library, "Mix_PlayChannelTimed", &m.PlayChannelTimed) &&
-        find(library, "Mix_PlayMusic", &m.PlayMusic) && find(library, "Mix_Playing", &m.Playing) &&
-        find(library, "Mix_VolumeChunk", &m.VolumeChunk) &&
-        find(library, "Mix_VolumeMusic", &m.VolumeMusic);
+        library.bind("Mix_OpenAudio", &m.OpenAudio) &&
+        library.bind("Mix_AllocateChannels", &m.AllocateChannels) &&
+        library.bind("Mix_CloseAudio", &m.CloseAudio) &&
+        library.bind("Mix_FreeChunk", &m.FreeChunk) &&
+        library.bind("Mix_FreeMusic", &m.FreeMusic) && library.bind("Mix_GetChunk", &m.GetChunk) &&
+        library.bind("Mix_HaltChannel", &m.HaltChannel) &&
+        library.bind("Mix_HaltMusic", &m.HaltMusic) && library.bind("Mix_LoadMUS", &m.LoadMUS) &&
+        library.bind("Mix_LoadMUS_RW", &m.LoadMUS_RW) &&
+        library.bind("Mix_LoadWAV_RW", &m.LoadWAV_RW) &&
+        library.bind("Mix_PlayChannelTimed", &m.PlayChannelTimed) &&
+        library.bind("Mix_PlayMusic", &m.PlayMusic) && library.bind("Mix_Playing", &m.Playing) &&
+        library.bind("Mix_VolumeChunk", &m.VolumeChunk) &&
+        library.bind("Mix_VolumeMusic", &m.VolumeMusic);
     return all ? &m : nullptr;
 }
 

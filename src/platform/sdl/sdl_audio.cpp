@@ -24,8 +24,19 @@ std::string readWhole(const std::string& path) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(const std::string& soundFolder, const std::string& cacheFolder)
+SdlAudio::SdlAudio(const std::string& soundFolder, const std::string& cacheFolder, Opening opening)
     : cache_(cacheFolder) {
+    for (auto& entry : readSoundManifest(soundFolder)) {
+        Sound s;
+        s.entry = entry;
+        sounds_.emplace(entry.name, std::move(s));
+    }
+    if (opening == Opening::Now) open();
+}
+
+void SdlAudio::open() {
+    if (opened_) return;
+    opened_ = true;
     // A machine without sound is told once, in one line, not in a screen of library errors.
     quietAlsaErrors();
     mix_ = mixerLibrary();
@@ -36,13 +47,8 @@ SdlAudio::SdlAudio(const std::string& soundFolder, const std::string& cacheFolde
     } else {
         std::fputs("Skewer Road: no sound device found; running silent.\n", stderr);
     }
-    for (auto& entry : readSoundManifest(soundFolder)) {
-        Sound s;
-        s.entry = entry;
-        if (open_) s.scoreText = readWhole(entry.file);
-        sounds_.emplace(entry.name, std::move(s));
-    }
     if (open_) {
+        for (auto& [name, s] : sounds_) s.scoreText = readWhole(s.entry.file);
         worker_ = std::thread([this] { render(); });
     } else {
         done_ = true;

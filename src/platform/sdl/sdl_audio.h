@@ -24,8 +24,15 @@ struct MixerLibrary;
 // Without an audio device nothing is rendered and the game says once that it runs silent.
 class SdlAudio : public Audio {
   public:
-    SdlAudio(const std::string& soundFolder, const std::string& cacheFolder);
+    // When the device opens: at once, or when the window's first frame is on screen (open()):
+    // loading the mixer's libraries and opening a device is no part of the first frame.
+    enum class Opening { Now, Later };
+    SdlAudio(const std::string& soundFolder, const std::string& cacheFolder,
+             Opening opening = Opening::Now);
     ~SdlAudio() override;
+    // Opens the device and starts rendering; does nothing the second time. Music asked for
+    // before plays once it is ready; effects asked for before are not heard.
+    void open();
 
     bool deviceOpen() const { return open_; }
     // Every sound rendered or read back (the worker has finished).
@@ -63,7 +70,8 @@ class SdlAudio : public Audio {
     void startMusic(Sound& s);
     void stopMusic();
 
-    bool open_ = false;
+    bool opened_ = false;  // open() has been called
+    bool open_ = false;    // and a device opened
     SoundCache cache_;
     std::map<std::string, Sound, std::less<>> sounds_;
     double volumes_[2] = {1, 1};

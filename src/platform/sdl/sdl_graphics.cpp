@@ -1,16 +1,22 @@
 #include "platform/sdl/sdl_graphics.h"
 
-#include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/font_files.h"
+#include "platform/sdl/font_library.h"
 #include "platform/sdl/game_font.h"
+#include "platform/sdl/image_library.h"
 #include "platform/text_metrics.h"
 
 namespace platform {
@@ -38,20 +44,35 @@ constexpr int kUploadsPerFrame = 8;
 // Strips of at least this many square units (all frames) are made a frame at a time: at two
 // pixels a unit that is a little over a megabyte.
 constexpr double kFramesApartUnits = 64000;
+// Translucent fills at least this large (a quarter of a 320 x 480 screen) are laid from a
+// one-colour picture on the software renderer, which blends pictures several times faster.
+constexpr float kLargeFillPixels = 38400;
+
+enum class SourceFile { Drawable, Missing, NotSvg };
 
 // Whether a file can be an SVG picture at all: it opens a drawing and ends by closing it. Only
 // its two ends are read, so every start can afford it (drawing each picture once to try it
 // would cost most of the start-up); a picture that passes and still cannot be drawn is caught
-// on its first use.
-bool looksLikeSvgFile(const std::string& path, std::uintmax_t size) {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(static_cast<std::size_t>(std::min<std::uintmax_t>(size, 1024)), '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    const std::uintmax_t tailSize = std::min<std::uintmax_t>(size, 256);
-    std::string tail(static_cast<std::size_t>(tailSize), '\0');
-    in.seekg(static_cast<std::streamoff>(size - tailSize));
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    return in && head.find("<svg") != std::string::npos && tail.find("</svg>") != std::string::npos;
+// on its first use. Plain system calls: a stream per file cost a start-up a few milliseconds.
+SourceFile checkSourceFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return SourceFile::Missing;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0) {
+        ::close(fd);
+        return SourceFile::Missing;
+    }
+    const auto size = static_cast<std::size_t>(st.st_size);
+    char head[1024], tail[256];
+    const std::size_t headSize = std::min(size, sizeof head);
+    const std::size_t tailSize = std::min(size, sizeof tail);
+    const bool read = ::pread(fd, head, headSize, 0) == static_cast<ssize_t>(headSize) &&
+                      ::pread(fd, tail, tailSize, static_cast<off_t>(size - tailSize)) ==
+                          static_cast<ssize_t>(tailSize);
+    ::close(fd);
+    const std::string_view h(head, headSize), t(tail, tailSize);
+    return read && h.find("<svg") != h.npos && t.find("</svg>") != t.npos ? SourceFile::Drawable
+                                                                          : SourceFile::NotSvg;
 }
 
 }  // namespace
@@ -62,14 +83,21 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     if (!catalog_.load(spriteFolder, &error)) loadError_ = error;
     // Sources are read when a picture is first made; here only their presence is checked.
     svgSources_.resize(catalog_.size());
-    for (SpriteId id = 0; id < catalog_.size(); ++id) {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(catalog_.info(id).file, ec);
-        if (!loadError_.empty()) continue;
-        if (ec || size == 0)
-            loadError_ = "missing picture " + catalog_.info(id).file;
-        else if (!looksLikeSvgFile(catalog_.info(id).file, size))
-            loadError_ = "picture cannot be drawn: " + catalog_.info(id).file;
+    // A few threads share the files: each waits on the file system far more than it works.
+    std::vector<SourceFile> found(static_cast<std::size_t>(catalog_.size()));
+    {
+        const int threads = 4;
+        std::vector<std::jthread> checkers;
+        for (int t = 0; t < threads; ++t)
+            checkers.emplace_back([&, t] {
+                for (SpriteId id = t; id < catalog_.size(); id += threads)
+                    found[id] = checkSourceFile(catalog_.info(id).file);
+            });
+    }
+    for (SpriteId id = 0; id < catalog_.size() && loadError_.empty(); ++id) {
+        const std::string& file = catalog_.info(id).file;
+        if (found[id] == SourceFile::Missing) loadError_ = "missing picture " + file;
+        if (found[id] == SourceFile::NotSvg) loadError_ = "picture cannot be drawn: " + file;
     }
     sprites_.resize(catalog_.size());
     undrawable_.assign(catalog_.size(), false);
@@ -80,7 +108,7 @@ SdlGraphics::~SdlGraphics() {
     for (SDL_Texture*& t : pendingTextures_)
         if (t) SDL_DestroyTexture(t);
     dropTextures();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) closeGameFont(f);
     if (lastCapture_) SDL_FreeSurface(lastCapture_);
 }
 
@@ -93,27 +121,38 @@ void SdlGraphics::dropTextures() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     texts_.clear();
     dropSurfaces();
+    if (fill_.texture) SDL_DestroyTexture(fill_.texture);
+    fill_ = {};
 }
 
 void SdlGraphics::dropFontsAndText() {
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     texts_.clear();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_) closeGameFont(f);
     fonts_.clear();
 }
 
 void SdlGraphics::dropSurfaces() {
     // Their owners see them gone and paint them again, with the current pictures.
-    for (auto& s : surfaces_) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = nullptr;
-    }
+    for (auto& s : surfaces_) release(s);
+}
+
+void SdlGraphics::release(Surface& s) {
+    for (SDL_Texture* t : {s.texture, s.faded})
+        if (t) SDL_DestroyTexture(t);
+    s.texture = s.faded = nullptr;
+    s.fadedAlpha = -1;
+    s.pixels.clear();
+    s.pixels.shrink_to_fit();
 }
 
 void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
     dropTextures();
     renderer_ = renderer;
+    SDL_RendererInfo info{};
+    softwareRenderer_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                        (info.flags & SDL_RENDERER_SOFTWARE);
     updateScale();
     // Nothing is rasterised yet: the first pictures are made at the output's density.
     texturePpu_ = ppu_;
@@ -224,14 +263,20 @@ SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu, int onlyFrame
         if (svg.empty()) return nullptr;
         frames = 1;
     }
+    const bool kept = info.cached && frames == info.frames;
+    const int packedW = (frameW + kGutter) * frames;
+    if (kept)
+        if (SDL_Surface* found = pictureCache_.find(info.name, svg, packedW, frameH)) return found;
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    SDL_Surface* strip = rw ? IMG_LoadSizedSVG_RW(rw, frameW * frames, frameH) : nullptr;
+    const ImageLibrary* image = imageLibrary();
+    SDL_Surface* strip =
+        rw && image ? image->LoadSizedSVG_RW(rw, frameW * frames, frameH) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!strip) return nullptr;
     // Frames are copied apart with a transparent gutter, so that scaling never pulls in a
     // neighbouring frame's edge.
-    SDL_Surface* packed = SDL_CreateRGBSurfaceWithFormat(0, (frameW + kGutter) * frames, frameH, 32,
-                                                         SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* packed =
+        SDL_CreateRGBSurfaceWithFormat(0, packedW, frameH, 32, SDL_PIXELFORMAT_RGBA32);
     if (packed) {
         SDL_SetSurfaceBlendMode(strip, SDL_BLENDMODE_NONE);
         SDL_FillRect(packed, nullptr, SDL_MapRGBA(packed->format, 0, 0, 0, 0));
@@ -242,6 +287,7 @@ SDL_Surface* SdlGraphics::rasteriseSprite(SpriteId id, double ppu, int onlyFrame
         }
     }
     SDL_FreeSurface(strip);
+    if (kept && packed) pictureCache_.keep(info.name, svg, packed);
     return packed;
 }
 
@@ -451,16 +497,54 @@ void SdlGraphics::fillRect(const Rect& rect, Color color, double alpha) {
     toPixels(rect.left, rect.top, &left, &top);
     toPixels(rect.right, rect.bottom, &right, &bottom);
     SDL_FRect r{left, top, right - left, bottom - top};
+    const Uint8 opacity = toByte(alpha);
+    if (softwareRenderer_ && opacity > 0 && opacity < 255 && r.w * r.h >= kLargeFillPixels)
+        if (SDL_Texture* picture = fillPicture(color, opacity, r)) {
+            const SDL_Rect src{0, 0, static_cast<int>(std::ceil(r.w)),
+                               static_cast<int>(std::ceil(r.h))};
+            SDL_RenderCopyF(renderer_, picture, &src, &r);
+            if (recording_) note({.texture = picture, .src = src, .dst = r});
+            return;
+        }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, toByte(alpha));
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, opacity);
     SDL_RenderFillRectF(renderer_, &r);
     if (recording_) {
         DrawRecord d;
         d.kind = DrawRecord::Kind::Fill;
         d.dst = r;
-        d.color = {color.r, color.g, color.b, toByte(alpha)};
+        d.color = {color.r, color.g, color.b, opacity};
         note(d);
     }
+}
+
+SDL_Texture* SdlGraphics::fillPicture(Color color, Uint8 opacity, const SDL_FRect& area) {
+    const int w = static_cast<int>(std::ceil(area.w)), h = static_cast<int>(std::ceil(area.h));
+    if (!fill_.texture || fill_.w < w || fill_.h < h) {
+        if (fill_.texture) SDL_DestroyTexture(fill_.texture);
+        fill_ = {};
+        fill_.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!fill_.texture) return nullptr;
+        SDL_SetTextureBlendMode(fill_.texture, SDL_BLENDMODE_BLEND);
+        fill_.w = w;
+        fill_.h = h;
+    }
+    const Uint32 pixel = static_cast<Uint32>(color.r) | static_cast<Uint32>(color.g) << 8 |
+                         static_cast<Uint32>(color.b) << 16 | static_cast<Uint32>(opacity) << 24;
+    if (fill_.pixel == pixel) return fill_.texture;
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(fill_.texture, nullptr, &out, &pitch) != 0) return nullptr;
+    // RGBA32 keeps its bytes in that order: as a little-endian word, red is lowest.
+    std::uint8_t bytes[4] = {color.r, color.g, color.b, opacity};
+    for (int y = 0; y < fill_.h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(out) + static_cast<std::size_t>(y) * pitch;
+        for (int x = 0; x < fill_.w; ++x) std::memcpy(row + 4 * x, bytes, 4);
+    }
+    SDL_UnlockTexture(fill_.texture);
+    fill_.pixel = pixel;
+    return fill_.texture;
 }
 
 TTF_Font* SdlGraphics::font(Font f, double scale) {
@@ -483,7 +567,8 @@ SdlGraphics::TextTexture* SdlGraphics::textTexture(Font f, double scale, const s
     }
     TTF_Font* ttf = font(f, scale);
     if (!ttf || line.empty()) return nullptr;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s =
+        fontLibrary()->RenderUTF8_Blended(ttf, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return nullptr;
     TextTexture t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -566,6 +651,8 @@ void SdlGraphics::setTarget(SurfaceId id) {
     if (!renderer_) return;
     if (id != kNoSurface && surfaceExists(id)) {
         SDL_SetRenderTarget(renderer_, surfaces_[id].texture);
+        surfaces_[id].fadedAlpha = -1;  // about to be drawn into: its faded copy is out of date
+        surfaces_[id].pixels.clear();
         if (recording_) note({.kind = DrawRecord::Kind::Target, .texture = surfaces_[id].texture});
         target_ = id;
         offsetX_ = offsetY_ = 0;
@@ -593,34 +680,78 @@ void SdlGraphics::clearTarget(Color color, double alpha) {
 
 void SdlGraphics::drawSurface(SurfaceId id, double x, double y, double alpha) {
     if (!surfaceExists(id) || alpha <= 0) return;
-    const Surface& s = surfaces_[id];
+    Surface& s = surfaces_[id];
     float left, top, right, bottom;
     toPixels(x, y, &left, &top);
     toPixels(x + s.width, y + s.height, &right, &bottom);
     SDL_FRect dst{left, top, right - left, bottom - top};
-    SDL_SetTextureAlphaMod(s.texture, toByte(alpha));
-    SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
+    SDL_Texture* texture = s.texture;
+    Uint8 opacity = toByte(alpha);
+    if (softwareRenderer_ && opacity < 255)
+        if (SDL_Texture* faded = fadedCopy(s, opacity)) {
+            texture = faded;
+            opacity = 255;
+        }
+    SDL_SetTextureAlphaMod(texture, opacity);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     if (recording_) {
         DrawRecord r;
-        r.texture = s.texture;
+        r.texture = texture;
         r.wholeSource = true;
         r.dst = dst;
-        r.color.a = toByte(alpha);
+        r.color.a = opacity;
         note(r);
     }
 }
 
+SDL_Texture* SdlGraphics::fadedCopy(Surface& s, Uint8 opacity) {
+    if (s.fadedAlpha == opacity) return s.faded;
+    int w = 0, h = 0;
+    SDL_QueryTexture(s.texture, nullptr, nullptr, &w, &h);
+    const auto count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    if (s.pixels.size() != count * 4) {
+        // Read back once after each painting; the layers are painted rarely.
+        s.pixels.resize(count * 4);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, s.texture);
+        const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                               s.pixels.data(), w * 4) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+        if (!read) {
+            s.pixels.clear();
+            return nullptr;
+        }
+    }
+    if (!s.faded) {
+        s.faded =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!s.faded) return nullptr;
+        SDL_SetTextureBlendMode(s.faded, SDL_BLENDMODE_BLEND);
+    }
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s.faded, nullptr, &out, &pitch) != 0) return nullptr;
+    // The opacity goes into each pixel's alpha as the renderer's modulation would put it.
+    Uint8 faded[256];
+    for (int a = 0; a < 256; ++a) faded[a] = static_cast<Uint8>(a * opacity / 255);
+    for (int y = 0; y < h; ++y) {
+        const Uint8* from = s.pixels.data() + static_cast<std::size_t>(y) * w * 4;
+        Uint8* to = static_cast<Uint8*>(out) + static_cast<std::size_t>(y) * pitch;
+        std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
+        for (int x = 3; x < w * 4; x += 4) to[x] = faded[to[x]];
+    }
+    SDL_UnlockTexture(s.faded);
+    s.fadedAlpha = opacity;
+    return s.faded;
+}
+
 void SdlGraphics::freeSurface(SurfaceId id) {
     if (!surfaceExists(id)) return;
-    SDL_DestroyTexture(surfaces_[id].texture);
-    surfaces_[id].texture = nullptr;
+    release(surfaces_[id]);
 }
 
 void SdlGraphics::onTargetsReset() {
-    for (auto& s : surfaces_) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = nullptr;
-    }
+    dropSurfaces();
 }
 
 void SdlGraphics::beginFrame() {
@@ -679,7 +810,8 @@ void SdlGraphics::endFrame() {
 }
 
 bool SdlGraphics::screenshot(const std::string& path) {
-    return lastCapture_ && IMG_SavePNG(lastCapture_, path.c_str()) == 0;
+    const ImageLibrary* image = imageLibrary();
+    return lastCapture_ && image && image->SavePNG(lastCapture_, path.c_str()) == 0;
 }
 
 }  // namespace platform

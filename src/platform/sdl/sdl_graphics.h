@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/sdl/background_rasteriser.h"
 #include "platform/sdl/draw_record.h"
+#include "platform/sdl/picture_cache.h"
 
 namespace platform {
 
@@ -35,6 +36,10 @@ class SdlGraphics : public Graphics {
     // Rasterises every sprite on worker threads while the game runs; a picture needed before
     // its turn is made at once.
     void loadInBackground(int threads);
+    // Where the pictures drawn first are kept rasterised between launches; empty keeps none.
+    void setPictureCacheFolder(std::string folder) {
+        pictureCache_ = PictureCache(std::move(folder));
+    }
     // Workers for rasterising in the background (a new density's pictures).
     void setWorkerThreads(int threads) { threads_ = std::max(1, threads); }
     // A window's way with a new density (a resize, a display's scale): the old pictures are drawn
@@ -97,7 +102,23 @@ class SdlGraphics : public Graphics {
     struct Surface {
         SDL_Texture* texture = nullptr;
         double width = 0, height = 0;
+        // The software renderer blends quickly only what it need not fade: a layer laid at
+        // part opacity is laid from a copy with the opacity in its pixels, made again when the
+        // opacity or the layer changes.
+        SDL_Texture* faded = nullptr;
+        int fadedAlpha = -1;
+        std::vector<Uint8> pixels;  // the layer as last painted, RGBA
     };
+    void release(Surface& s);
+    // One colour at one opacity, for large translucent fills on the software renderer.
+    struct FillPicture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        Uint32 pixel = 0;  // RGBA bytes it holds; 0 (transparent black) is never drawn here
+    };
+    FillPicture fill_;
+    SDL_Texture* fillPicture(Color color, Uint8 opacity, const SDL_FRect& area);
+    SDL_Texture* fadedCopy(Surface& s, Uint8 opacity);
 
     void updateScale();
     void dropTextures();
@@ -124,6 +145,7 @@ class SdlGraphics : public Graphics {
     }
 
     SDL_Renderer* renderer_ = nullptr;
+    bool softwareRenderer_ = false;
     std::string loadError_;
     double ppu_ = 2;         // the output's pixels per unit: where things are drawn
     double texturePpu_ = 2;  // what the pictures and glyphs were rasterised at
@@ -151,6 +173,7 @@ class SdlGraphics : public Graphics {
     DrawLog* recording_ = nullptr;
     SDL_Surface* lastCapture_ = nullptr;
     BackgroundRasteriser background_;
+    PictureCache pictureCache_;
     int threads_ = 1;
 };
 

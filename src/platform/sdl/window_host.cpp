@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,6 +68,7 @@ class WindowHost : public Host {
         device_ = std::make_unique<SdlDevice>(window_);
         graphics_ = std::make_unique<SdlGraphics>(config.assetFolder + "/sprites");
         if (!graphics_->loaded()) error_ = graphics_->loadError();
+        graphics_->setPictureCacheFolder(config.pictureCacheFolder);
         graphics_->setRenderer(renderer_);
         graphics_->setDeferredRasterising(true);
         // Pictures are made as rooms first draw them, not all ahead: the whole set would hold
@@ -76,8 +76,8 @@ class WindowHost : public Host {
         // density, few enough to leave the main thread its core.
         graphics_->setWorkerThreads(
             static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u)));
-        audio_ =
-            std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder);
+        audio_ = std::make_unique<SdlAudio>(config.assetFolder + "/sounds", config.soundCacheFolder,
+                                            SdlAudio::Opening::Later);
         SDL_StartTextInput();
         pacer_ = FramePacer(Clock::now());
     }
@@ -103,6 +103,8 @@ class WindowHost : public Host {
     Device& device() override { return *device_; }
 
     FrameInput collectInput() override {
+        // The first frame waits for no sound: the device opens as the second begins.
+        if (++framesBegun_ == 2) audio_->open();
         audio_->update();
         if (settleFrames_ > 0 && --settleFrames_ == 0) checkFullscreenGranted();
         FrameInput in;
@@ -330,6 +332,7 @@ class WindowHost : public Host {
     bool fullscreen_ = false;
     static constexpr int kSettleFrames = 30;
     int settleFrames_ = 0;
+    long framesBegun_ = 0;
     std::string error_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -1,4 +1,5 @@
-// The INI library's code, compiled into the browser build (the desktop links Debian's copy).
+// The INI library's code, compiled into the game from Debian's header: the desktop's shared copy
+// of it is built against ICU, which the game never uses and which cost its start-up time.
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
