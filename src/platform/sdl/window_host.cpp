@@ -47,8 +47,9 @@ class WindowHost : public Host {
             error_ = std::string("window: ") + SDL_GetError();
             return;
         }
-        if (chooseWindowRenderer(gpuDeviceFolder(), SDL_GetHint(SDL_HINT_RENDER_DRIVER) !=
-                                                        nullptr) == WindowRenderer::Software) {
+        if (chooseWindowRenderer(gpuDeviceFolder(), displayRendersDirectly(window_),
+                                 SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) ==
+            WindowRenderer::Software) {
             // Straight to the window system's images: SDL would otherwise show the software
             // renderer's frames through an emulated GPU of its own.
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

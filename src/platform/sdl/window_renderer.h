@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+struct SDL_Window;
 
 namespace platform {
 
@@ -13,16 +16,22 @@ enum class WindowRenderer {
     Software,
 };
 
-// With no GPU, an accelerated renderer is a GPU emulated on the CPU (Mesa's llvmpipe): it keeps
-// its code generator in memory (some 60 MiB), a thread per core, and a compiler pass for every
-// new kind of draw. SDL's own software renderer draws the same frames in about half the time
-// and a quarter of the memory. A GPU that can render shows as a render node in the devices
-// folder (Linux's /dev/dri); a renderer the player names through SDL_RENDER_DRIVER is always
+// With no GPU to draw on, an accelerated renderer is a GPU emulated on the CPU (Mesa's
+// llvmpipe): it keeps its code generator in memory (some 60 MiB), a thread per core, and a
+// compiler pass for every new kind of draw. SDL's own software renderer draws the same frames in
+// about half the time and a quarter of the memory. On an X server, a GPU draws the window when
+// the server offers direct rendering (DRI3, DRI2, or NVIDIA's own); a virtual frame buffer offers
+// none and leaves GL to the CPU. Elsewhere on Linux a GPU that can draw shows as a render node in
+// the devices folder (/dev/dri). A renderer the player names through SDL_RENDER_DRIVER is always
 // left to SDL.
-WindowRenderer chooseWindowRenderer(const std::string& gpuDeviceFolder, bool rendererNamed);
+WindowRenderer chooseWindowRenderer(const std::string& gpuDeviceFolder,
+                                    std::optional<bool> displayDirect, bool rendererNamed);
 
 // The devices folder to look in, or empty where GPUs are not found that way (there a GPU is
 // taken to be present).
 std::string gpuDeviceFolder();
+
+// Whether the window's X server offers direct rendering; unknown on other window systems.
+std::optional<bool> displayRendersDirectly(SDL_Window* window);
 
 }  // namespace platform
