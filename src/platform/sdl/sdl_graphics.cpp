@@ -87,12 +87,13 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     std::vector<SourceFile> found(static_cast<std::size_t>(catalog_.size()));
     {
         const int threads = 4;
-        std::vector<std::jthread> checkers;
+        std::vector<std::thread> checkers;
         for (int t = 0; t < threads; ++t)
             checkers.emplace_back([&, t] {
                 for (SpriteId id = t; id < catalog_.size(); id += threads)
                     found[id] = checkSourceFile(catalog_.info(id).file);
             });
+        for (std::thread& checker : checkers) checker.join();
     }
     for (SpriteId id = 0; id < catalog_.size() && loadError_.empty(); ++id) {
         const std::string& file = catalog_.info(id).file;
