@@ -81,8 +81,11 @@ TEST_F(FadedLayers, ALargeTranslucentFillTakesEachColourAndOpacity) {
     const platform::Rect screen{0, 0, 160, 240};
     const std::pair<Color, double> fills[] = {
         {{0, 0, 40}, 0.2}, {{0, 0, 40}, 0.6}, {{250, 120, 0}, 0.6}, {{250, 120, 0}, 1}};
-    for (const auto& [c, a] : fills)
+    for (const auto& fill : fills) {
+        const Color c = fill.first;
+        const double a = fill.second;
         expectNear(frame([&] { g().fillRect(screen, c, a); }), overWhite(c, a), "fill");
+    }
 }
 
 // An opaque picture (kept without its alpha channel on this renderer) fading in, as the splash
