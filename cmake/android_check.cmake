@@ -2,8 +2,7 @@
 # one shared library, libmain.so, whose SDL_main SDL's Java activity calls; compiled by clang, the
 # NDK's compiler, with the NDK's default hardening flags, and linked with no symbol left
 # undefined. Built only when asked: cmake -DSKEWER_ANDROID_CHECK=ON, target main.
-# SKEWER_ANDROID_LIBCXX compiles it against libc++, the NDK's C++ library, as well; that build
-# does not link here, since Debian's SimpleIni library is built for GCC's C++ library.
+# SKEWER_ANDROID_LIBCXX compiles and links it against libc++, the NDK's C++ library, instead.
 option(SKEWER_ANDROID_CHECK "Build libmain.so the way SDL2's Android project builds the game" OFF)
 option(SKEWER_ANDROID_LIBCXX "Compile that libmain.so against libc++ as the NDK does" OFF)
 if(SKEWER_ANDROID_CHECK)

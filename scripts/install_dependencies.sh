@@ -5,7 +5,7 @@ packages=(build-essential cmake pkg-config clang-format
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libsimpleini-dev fonts-nanum libgtest-dev libbenchmark-dev xvfb xdotool x11-utils python3
           emscripten chromium nodejs librsvg2-bin imagemagick
-          clang dpkg-dev appstream desktop-file-utils)
+          clang libc++-dev libc++abi-dev dpkg-dev appstream desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

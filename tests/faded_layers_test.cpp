@@ -19,15 +19,15 @@ class FadedLayers : public ::testing::Test {
         return dynamic_cast<platform::SdlGraphics&>(game.host->graphics());
     }
 
-    // The screen's pixel at the view's centre after one frame of `draw` over white.
+    // The screen's pixel at (x, y) of the view after one frame of `draw` over white.
     template <typename Draw>
-    Color frame(Draw draw) {
+    Color frame(Draw draw, double x = 80, double y = 120) {
         g().beginFrame();
         g().clearTarget({255, 255, 255}, 1);
         draw();
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(g().renderer(), &w, &h);
-        const SDL_Rect at{w / 2, h / 2, 1, 1};
+        const SDL_Rect at{static_cast<int>(x / 160 * w), static_cast<int>(y / 240 * h), 1, 1};
         Uint8 px[4] = {};
         SDL_RenderReadPixels(g().renderer(), &at, SDL_PIXELFORMAT_RGBA32, px, 4);
         g().endFrame();
@@ -81,8 +81,26 @@ TEST_F(FadedLayers, ALargeTranslucentFillTakesEachColourAndOpacity) {
     const platform::Rect screen{0, 0, 160, 240};
     const std::pair<Color, double> fills[] = {
         {{0, 0, 40}, 0.2}, {{0, 0, 40}, 0.6}, {{250, 120, 0}, 0.6}, {{250, 120, 0}, 1}};
-    for (const auto& [c, a] : fills)
+    for (const auto& fill : fills) {
+        const Color c = fill.first;
+        const double a = fill.second;
         expectNear(frame([&] { g().fillRect(screen, c, a); }), overWhite(c, a), "fill");
+    }
+}
+
+// An opaque picture (kept without its alpha channel on this renderer) fading in, as the splash
+// does, and at full opacity.
+TEST_F(FadedLayers, AnOpaquePictureFadesAsBlendingWould) {
+    const platform::SpriteId splash = g().sprite("sprSplashScreen");
+    auto drawn = [&](double alpha) {
+        // Low on the street, below the title's lettering.
+        return frame([&] { g().drawSprite(splash, 0, 80, 120, {.alpha = alpha}); }, 40, 200);
+    };
+    const Color whole = drawn(1);
+    EXPECT_NE(whole, (Color{255, 255, 255}));
+    for (double alpha : {1.0 / 30, 0.5, 0.9})
+        expectNear(drawn(alpha), overWhite(whole, alpha), "fading");
+    EXPECT_EQ(drawn(1), whole);
 }
 
 }  // namespace

@@ -36,4 +36,10 @@ cmake -S . -B "$build" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COM
 cmake --build "$build" -j"$jobs" --target main
 exported="$(nm -D --defined-only "$build/libmain.so")"
 grep -qE ' T SDL_main$' <<<"$exported" || fail "libmain.so does not export SDL_main"
-echo "android: $(grep -vc '^#' "$work/apk/assets/asset-index.txt") packed files; libmain.so links with SDL_main"
+# The NDK's C++ library is LLVM's libc++: the same library links against Debian's too.
+cmake -S . -B "$build-libcxx" "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DSKEWER_WARNINGS_AS_ERRORS=ON -DSKEWER_ANDROID_CHECK=ON \
+  -DSKEWER_ANDROID_LIBCXX=ON >/dev/null
+cmake --build "$build-libcxx" -j"$jobs" --target main
+readelf -d "$build-libcxx/libmain.so" | grep -q 'libc++' || fail "the libc++ libmain.so is not linked to libc++"
+echo "android: $(grep -vc '^#' "$work/apk/assets/asset-index.txt") packed files; libmain.so links with SDL_main, against libstdc++ and libc++"

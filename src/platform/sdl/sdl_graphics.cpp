@@ -87,12 +87,13 @@ SdlGraphics::SdlGraphics(const std::string& spriteFolder) {
     std::vector<SourceFile> found(static_cast<std::size_t>(catalog_.size()));
     {
         const int threads = 4;
-        std::vector<std::jthread> checkers;
+        std::vector<std::thread> checkers;
         for (int t = 0; t < threads; ++t)
             checkers.emplace_back([&, t] {
                 for (SpriteId id = t; id < catalog_.size(); id += threads)
                     found[id] = checkSourceFile(catalog_.info(id).file);
             });
+        for (std::thread& checker : checkers) checker.join();
     }
     for (SpriteId id = 0; id < catalog_.size() && loadError_.empty(); ++id) {
         const std::string& file = catalog_.info(id).file;
@@ -318,9 +319,21 @@ void SdlGraphics::prefetch(const std::vector<SpriteId>& sprites) {
 bool SdlGraphics::upload(SpriteId id, SDL_Surface* surface, int onlyFrame) {
     if (!surface) return false;
     const bool opaque = framesOpaque(surface, onlyFrame >= 0 ? 1 : catalog_.info(id).frames);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = makeTexture(surface, opaque);
     SDL_FreeSurface(surface);
     return install(id, texture, opaque, onlyFrame);
+}
+
+SDL_Texture* SdlGraphics::makeTexture(SDL_Surface* surface, bool opaque) {
+    // The software renderer blends a picture without an alpha channel at part opacity several
+    // times faster than one with it (the splash fading in); an opaque picture loses nothing.
+    if (softwareRenderer_ && opaque)
+        if (SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_XBGR8888, 0)) {
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, solid);
+            SDL_FreeSurface(solid);
+            if (texture) return texture;
+        }
+    return SDL_CreateTextureFromSurface(renderer_, surface);
 }
 
 bool SdlGraphics::framesOpaque(SDL_Surface* packed, int frames) {
@@ -383,7 +396,7 @@ void SdlGraphics::advanceRebuild() {
         if (SDL_Surface* s = background_.take(id)) {
             pendingOpaque_[id] =
                 framesOpaque(s, pendingOnlyFrame_[id] >= 0 ? 1 : catalog_.info(id).frames);
-            pendingTextures_[id] = SDL_CreateTextureFromSurface(renderer_, s);
+            pendingTextures_[id] = makeTexture(s, pendingOpaque_[id]);
             SDL_FreeSurface(s);
             ++uploads;
         }

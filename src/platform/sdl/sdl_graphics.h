@@ -110,6 +110,7 @@ class SdlGraphics : public Graphics {
         std::vector<Uint8> pixels;  // the layer as last painted, RGBA
     };
     void release(Surface& s);
+    SDL_Texture* makeTexture(SDL_Surface* surface, bool opaque);
     // One colour at one opacity, for large translucent fills on the software renderer.
     struct FillPicture {
         SDL_Texture* texture = nullptr;
