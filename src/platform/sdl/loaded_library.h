@@ -24,4 +24,14 @@ class LoadedLibrary {
     void* handle_ = nullptr;
 };
 
+// A library's table of calls, filled by `bindAll` from the first of `names` that opens; made
+// once, by whichever thread asks first. Null when the library is missing or lacks a call.
+template <typename Table>
+const Table* loadOnce(std::initializer_list<const char*> names,
+                      bool (*bindAll)(const LoadedLibrary&, Table&)) {
+    static Table table;
+    static const Table* loaded = bindAll(LoadedLibrary(names), table) ? &table : nullptr;
+    return loaded;
+}
+
 }  // namespace platform
